@@ -1,0 +1,142 @@
+#include "history/draw_calendar.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace varneth {
+namespace {
+
+constexpr std::array<int, 13> kMonthLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Era boundaries of the draw schedule.
+constexpr int kFirstFiveAWeek = 378;  // Tuesday July 5, 1994
+constexpr int kFirstDaily = 924;      // Wednesday August 7, 1996
+
+// The day text: the day in two characters, a one-digit day after a blank.
+std::string DayText(int day)
+{
+    std::string text = std::to_string(day);
+    if (text.size() == 1)
+        text.insert(text.begin(), ' ');
+    return text;
+}
+
+std::string ComposeDate(const DrawDate& date, std::string_view afterWeekday)
+{
+    std::string text;
+    text.reserve(32);
+    text += WeekdayNames[date.weekday];
+    text += afterWeekday;
+    text += MonthNames[date.month];
+    text += ' ';
+    text += DayText(date.day);
+    text += ", ";
+    text += std::to_string(date.year);
+    return text;
+}
+
+}  // namespace
+
+DrawDate DrawDateOf(DrawIndex index)
+{
+    const int i = index;
+    int n = 0;
+    DrawDate date;
+    if (i < kFirstFiveAWeek) {
+        // Tuesday +0, Thursday +2, Friday +3 from February 1, 1992.
+        static constexpr std::array<int, 3> kOffset{0, 2, 3};
+        static constexpr std::array<int, 3> kWeekday{2, 4, 5};
+        n = 7 * (i / 3) + 4 + kOffset[i % 3];
+        date.weekday = kWeekday[i % 3];
+        date.month = 2;
+        date.year = 1992;
+    } else if (i < kFirstDaily) {
+        // Tuesday, Thursday, Friday, Sunday, Monday from July 1, 1994.
+        static constexpr std::array<int, 5> kOffset{0, 2, 3, 5, 6};
+        static constexpr std::array<int, 5> kWeekday{2, 4, 5, 0, 1};
+        const int r = i - kFirstFiveAWeek;
+        n = 7 * (r / 5) + 5 + kOffset[r % 5];
+        date.weekday = kWeekday[r % 5];
+        date.month = 7;
+        date.year = 1994;
+    } else {
+        // Every day from August 1, 1996.
+        n = i - 917;
+        date.weekday = (i - 921) % 7;
+        date.month = 8;
+        date.year = 1996;
+    }
+    while (n > 2922) {
+        n -= 2922;
+        date.year += 8;
+    }
+    while (n > 1461) {
+        n -= 1461;
+        date.year += 4;
+    }
+    for (;;) {
+        const int length = date.month == 2 ? (date.year % 4 == 0 ? 29 : 28) : kMonthLengths[date.month];
+        if (n <= length)
+            break;
+        n -= length;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    date.day = n;
+    return date;
+}
+
+std::string FormatDrawDate(const DrawDate& date)
+{
+    return ComposeDate(date, " ");
+}
+
+std::string FormatTrendEndDate(const DrawDate& date)
+{
+    return ComposeDate(date, "  ");
+}
+
+std::string FormatChartEnd(DrawIndex i, std::string_view drawDateText)
+{
+    std::string text(drawDateText);
+    if (text.size() < 29)
+        text.append(29 - text.size(), ' ');
+    text += " (";
+    text += std::to_string(i + 1);
+    text += i == 0 ? " Draw)" : " Draws)";
+    return text;
+}
+
+std::string FormatIsoDate(const DrawDate& date)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return buffer;
+}
+
+int GridMonthLength(int month, int year)
+{
+    if (month == 2) {
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year == 2000;
+        return leap ? 29 : 28;
+    }
+    return kMonthLengths[month];
+}
+
+int FirstWeekdayColumn(int month, int year)
+{
+    int m = month;
+    int y = year;
+    if (month == 1 || month == 2) {
+        m = month + 12;
+        y = year - 1;
+    }
+    int v = static_cast<int>(std::trunc(y * 1.25)) + static_cast<int>(std::trunc((m - 2) * 2.59));
+    if (y > 2000)
+        v -= static_cast<int>(std::trunc((y - 2000) * 0.01));
+    return (v % 7) + 1;
+}
+
+}  // namespace varneth

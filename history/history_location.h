@@ -1,0 +1,21 @@
+#pragma once
+
+#include "history/history_file.h"
+
+#include <QString>
+
+namespace varneth {
+
+// The user's own history: $XDG_DATA_HOME/varneth-analyzer/history.csv
+// (by default ~/.local/share/varneth-analyzer/history.csv).
+QString UserHistoryPath();
+
+// The history delivered with the program, beside the binary's share folder
+// (<prefix>/share/varneth-analyzer/history.csv; build/share/... in a build).
+QString DeliveredHistoryPath();
+
+// The history the program starts with: the user's file if it exists,
+// otherwise the delivered one. The path read is returned in `readFrom`.
+HistoryLoad LoadStartupHistory(QString* readFrom = nullptr);
+
+}  // namespace varneth

@@ -1,0 +1,73 @@
+#include "tools/report/report_commands.h"
+
+#include "analyses/random_set.h"
+#include "history/draw_calendar.h"
+#include "history/history_file.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace varneth::report {
+
+int RunDates(ReportContext& context)
+{
+    const QStringList& args = context.Args();
+    if (args.isEmpty() || args.size() > 2)
+        throw UsageError("dates needs FROM and optionally TO");
+    const int from = ReportContext::ParseInt(args[0], 0, kMaxDrawCount, QStringLiteral("FROM"));
+    const int to = args.size() == 2 ? ReportContext::ParseInt(args[1], from, kMaxDrawCount, QStringLiteral("TO")) : from;
+
+    QJsonArray rows;
+    for (int i = from; i <= to; ++i) {
+        const auto index = static_cast<DrawIndex>(i);
+        const DrawDate date = DrawDateOf(index);
+        const std::string text = FormatDrawDate(date);
+        const QString weekday = QString::fromLatin1(WeekdayNames[date.weekday]);
+        const QString iso = QString::fromStdString(FormatIsoDate(date));
+        const QString chartEnd = QString::fromStdString(FormatChartEnd(index, text));
+        const QString trendEnd = QString::fromStdString(FormatTrendEndDate(date));
+        if (context.Json()) {
+            rows.append(QJsonObject{{"index", i}, {"weekday", weekday}, {"date", iso},
+                                    {"text", QString::fromStdString(text)},
+                                    {"chart_end", chartEnd}, {"trend_end", trendEnd}});
+        } else {
+            PrintLine(QStringLiteral("%1  %2  %3  |%4|  |%5|  |%6|")
+                          .arg(i, 5).arg(weekday, -9).arg(iso, QString::fromStdString(text), chartEnd, trendEnd));
+        }
+    }
+    if (context.Json())
+        PrintJson(rows);
+    return 0;
+}
+
+int RunRandom(ReportContext& context)
+{
+    bool ok = false;
+    const qulonglong seed = context.RequiredOption(QStringLiteral("--seed")).toULongLong(&ok);
+    if (!ok || seed > 0xFFFFFFFFull)
+        throw UsageError("--seed must be a whole number from 0 to 4294967295");
+    const RandomSet set = MakeRandomSetFromSeed(static_cast<std::uint32_t>(seed));
+    if (context.Json()) {
+        QJsonArray numbers;
+        for (auto n : set)
+            numbers.append(n);
+        PrintJson(QJsonObject{{"seed", static_cast<qint64>(seed)}, {"set", numbers}});
+    } else {
+        PrintLine(QStringLiteral("seed %1: %2 %3 %4 %5 %6")
+                      .arg(seed).arg(set[0]).arg(set[1]).arg(set[2]).arg(set[3]).arg(set[4]));
+    }
+    return 0;
+}
+
+int RunHistory(ReportContext& context)
+{
+    if (!context.Args().isEmpty())
+        throw UsageError("history takes no arguments");
+    const QByteArray text = SerializeHistory(context.Store().DrawArchive());
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    return 0;
+}
+
+}  // namespace varneth::report

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/report/report_context.h"
+
+#include <span>
+
+namespace varneth::report {
+
+struct ReportCommand {
+    const char* name;
+    const char* usage;  // arguments after the command name
+    int (*run)(ReportContext&);
+    bool needsWidgets;  // builds windows, so needs a QApplication
+};
+
+// Every command of the tool, in the order the help lists them.
+std::span<const ReportCommand> ReportCommands();
+
+// Commands, one function each, defined in the commands_*.cpp files.
+int RunDates(ReportContext&);
+int RunRandom(ReportContext&);
+int RunHistory(ReportContext&);
+
+}  // namespace varneth::report

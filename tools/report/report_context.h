@@ -1,0 +1,50 @@
+#pragma once
+
+#include "history/draw_store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+class QJsonValue;
+
+namespace varneth::report {
+
+// A bad argument or an unreadable history: reported on stderr, exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What every command gets: its own arguments, the output form and the
+// history (loaded on first use, so commands that need none never read it).
+class ReportContext {
+public:
+    ReportContext(QStringList args, bool json, QString historyPath);
+
+    const QStringList& Args() const { return args_; }
+    bool Json() const { return json_; }
+    const DrawStore& Store();
+    // The history file given with --history, empty for the program's own.
+    const QString& HistoryPath() const { return historyPath_; }
+
+    // "--name VALUE" among the command's arguments, or nullopt if absent.
+    std::optional<QString> Option(const QString& name) const;
+    QString RequiredOption(const QString& name) const;
+    // A whole number in [low, high]; anything else is a UsageError naming `what`.
+    static int ParseInt(const QString& text, int low, int high, const QString& what);
+
+private:
+    QStringList args_;
+    bool json_;
+    QString historyPath_;
+    std::optional<DrawStore> store_;
+};
+
+// Output helpers: stdout, UTF-8, blanks kept.
+void PrintLine(const QString& line);
+void PrintJson(const QJsonValue& value);
+
+}  // namespace varneth::report
