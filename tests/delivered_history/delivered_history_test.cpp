@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace varneth::generator {
+
+// Names the group in gtest's listing instead of dumping its bytes.
+void PrintTo(FigureGroup group, std::ostream* out) { *out << GroupName(group); }
+
 namespace {
 
 class DeliveredHistory : public ::testing::TestWithParam<FigureGroup> {
@@ -46,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(ByAnalysis, DeliveredHistory,
                          ::testing::Values(FigureGroup::History, FigureGroup::Frequency, FigureGroup::Regression,
                                            FigureGroup::Conjunction, FigureGroup::Overdue, FigureGroup::Skipping,
                                            FigureGroup::FrequencyChart, FigureGroup::Trend),
-                         [](const ::testing::TestParamInfo<FigureGroup>& info) { return std::string(GroupName(info.param)); });
+                         [](const ::testing::TestParamInfo<FigureGroup>& group) { return std::string(GroupName(group.param)); });
 
 }  // namespace
 }  // namespace varneth::generator
