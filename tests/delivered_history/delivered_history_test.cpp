@@ -1,4 +1,4 @@
-// The committed data/history.csv must give every figure stated for the
+// The committed data/history.csv must give every figure required of the
 // delivered history. The table of figures is the one the generator checks
 // before it writes the file; here it runs on the file as committed, so a
 // hand edit or a stale file shows up.
@@ -34,7 +34,7 @@ protected:
 std::unique_ptr<HistoryLoad> DeliveredHistory::load_;
 std::vector<FigureCheck> DeliveredHistory::checks_;
 
-TEST_P(DeliveredHistory, StatedFiguresHold)
+TEST_P(DeliveredHistory, RequiredFiguresHold)
 {
     ASSERT_TRUE(load_->store) << load_->error.toStdString();
     bool any = false;

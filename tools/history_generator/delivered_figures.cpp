@@ -185,7 +185,7 @@ void AddRegressionFigures(std::vector<Figure>& figures)
         const char* factor;
         const char* correlation;
         const char* percent;
-        const char* line;  // empty: not stated
+        const char* line;  // empty: not checked
     };
     const std::vector<Row> rows{
         {&Computed::one, 1, 1, "15.50", "0.30", "0.0473", "0.223", "(21, 313) to (617, 297)"},

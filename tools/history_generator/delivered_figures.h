@@ -22,7 +22,7 @@ struct FigureCheck {
     bool Holds() const { return expected == actual; }
 };
 
-// Every figure stated for the delivered history, computed from `archive` with
+// Every figure the delivered history must give, computed from `archive` with
 // the analyses' own functions. An archive of the wrong length yields a single
 // failing check on the draw count.
 std::vector<FigureCheck> CheckDeliveredFigures(const std::vector<Draw>& archive);

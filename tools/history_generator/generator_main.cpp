@@ -1,7 +1,7 @@
 // varneth-history-generator: synthesizes the delivered 1077-draw history from
 // a fixed seed and writes it as a history file. The numbers are drawn as a
 // fair game would draw them, with the telling rows kept and only as much
-// steering as the analyses' stated figures need. Every figure is then checked
+// steering as the analyses' required figures need. Every figure is then checked
 // with the analyses' own functions on the file as it will be read back; if
 // one is not met, nothing is written and the exit code is 1.
 #include "history/history_file.h"
@@ -31,7 +31,7 @@ void PrintUsage(std::FILE* to)
 {
     std::fputs("usage: varneth-history-generator [--seed N] [--no-stats] OUTPUT.csv\n"
                "  Writes the delivered history to OUTPUT.csv (default seed 18) after checking\n"
-               "  every stated figure with the analyses; exits 1 naming any figure not met.\n",
+               "  every required figure with the analyses; exits 1 naming any figure not met.\n",
                to);
 }
 

@@ -11,7 +11,7 @@
 namespace varneth::generator {
 namespace {
 
-// The stated figures the search steers by, besides the planned numbers.
+// The delivered history's figures the search steers by, besides the planned numbers.
 constexpr int kChartHighNumber = 13, kChartHigh = 163;  // through DrawIndex 1076
 constexpr int kChartLowNumber = 2, kChartLow = 114;
 constexpr int kPastHigh = 41, kPastLow = 15;            // past 200 draws

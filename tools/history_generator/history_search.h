@@ -36,7 +36,7 @@ struct SearchReport {
 };
 
 // Fills every unlocked place at random, as a fair game would, then changes
-// single numbers of single draws until every stated figure holds by the
+// single numbers of single draws until every required figure holds by the
 // search's own bookkeeping; then keeps moving at random among histories that
 // hold them, so that what the repair did is washed out. Returns the draws as
 // masks, or nothing if the repair stalled.

@@ -189,7 +189,6 @@ std::optional<OverduePlan> PlanOverdueNumbers(SeededRandom& random, const std::v
     const NumberModel hottest = ModelOf(kHottest);
     const NumberModel coldest = ModelOf(kColdest);
     const NumberModel runnerUp = ModelOf(kRunnerUp);
-    const NumberModel free = ModelOf(kRunnerUp);  // no telling row holds 33: a free number
 
     const CountFilter hotFits = [](const PieceCounts& c) { return Total(c) <= kPastHigh && c[4] <= kPastTenHigh; };
     const CountFilter coldFits = [](const PieceCounts& c) { return Total(c) >= kPastLow && c[4] <= kPastTenHigh; };
@@ -198,7 +197,8 @@ std::optional<OverduePlan> PlanOverdueNumbers(SeededRandom& random, const std::v
     const auto hotDist = WeightedDistribution(hottest, hotFits);
     const auto coldDist = WeightedDistribution(coldest, coldFits);
     const auto runnerDist = WeightedDistribution(runnerUp, coldFits);
-    const auto freeDist = WeightedDistribution(free, any);
+    // No telling row among the recent slots holds 33, so its model is any free number's.
+    const auto freeDist = WeightedDistribution(runnerUp, any);
 
     // Joint weight of W(4) = t: the other figures then pin or bound the rest.
     std::vector<double> joint(kMaxWeighted + 1, 0.0);
