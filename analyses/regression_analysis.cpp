@@ -17,12 +17,6 @@ __extension__ using Uint128 = unsigned __int128;
 //   2 Sxy = 2P - c(N + 1),  12 Sxx = N(N^2 - 1),  N Syy = c(N - c).
 // Binary floating point lands just below whole numbers (L0 x 270 = 72 for
 // positions 1 and 9 of 10 comes out as 71.99999...), so none is used.
-struct SeriesSums {
-    std::int64_t n = 0;
-    std::int64_t drawings = 0;
-    std::int64_t sxy2 = 0;   // 2 Sxy
-    std::int64_t sxx12 = 0;  // 12 Sxx
-};
 
 // |r| = sqrt(p / q) rounded half up to 4 decimals, decided with integers:
 // the largest m with (2m - 1)^2 q <= 4 x 10^8 p.
@@ -48,19 +42,17 @@ int Height(std::int64_t numerator, std::int64_t denominator)
 
 void ComputeSpan(const std::array<bool, kRingSize + 1>& drawn, RegressionSpan& row)
 {
-    SeriesSums sums;
-    sums.n = row.length;
+    const std::int64_t n = row.length;
+    std::int64_t c = 0;
     std::int64_t positions = 0;
     for (int k = 1; k <= row.length; ++k) {
         if (drawn[row.firstSlot + k - 1]) {
-            sums.drawings += 1;
+            c += 1;
             positions += k;
         }
     }
-    const std::int64_t n = sums.n;
-    const std::int64_t c = sums.drawings;
-    sums.sxy2 = 2 * positions - c * (n + 1);
-    sums.sxx12 = n * (n * n - 1);
+    const std::int64_t sxy2 = 2 * positions - c * (n + 1);  // 2 Sxy
+    const std::int64_t sxx12 = n * (n * n - 1);             // 12 Sxx
     row.drawings = static_cast<int>(c);
 
     // A number in every draw would read "100.00%", one character too many
@@ -69,8 +61,8 @@ void ComputeSpan(const std::array<bool, kRingSize + 1>& drawn, RegressionSpan& r
 
     // 1000 b = 1000 Sxy / Sxx; |b| stays far below 10 for spans of 10 or more
     // draws, but the dash text stays for a slope that does not fit.
-    if (6 * std::abs(sums.sxy2) < 10 * sums.sxx12)
-        row.factorText = FormatFixedRatio(6000 * sums.sxy2, sums.sxx12, 2);
+    if (6 * std::abs(sxy2) < 10 * sxx12)
+        row.factorText = FormatFixedRatio(6000 * sxy2, sxx12, 2);
     else
         row.factorText = " ---.--";
 
@@ -80,9 +72,9 @@ void ComputeSpan(const std::array<bool, kRingSize + 1>& drawn, RegressionSpan& r
         row.percentText = "--.---";
     } else {
         // r^2 = 3 N (2 Sxy)^2 / (12 Sxx x N Syy).
-        const auto p = static_cast<std::uint64_t>(3 * n * sums.sxy2 * sums.sxy2);
-        const auto q = static_cast<std::uint64_t>(sums.sxx12 * c * (n - c));
-        row.correlationText = FormatScaled(sums.sxy2 < 0, RoundedRootMagnitude(p, q), 4);
+        const auto p = static_cast<std::uint64_t>(3 * n * sxy2 * sxy2);
+        const auto q = static_cast<std::uint64_t>(sxx12 * c * (n - c));
+        row.correlationText = FormatScaled(sxy2 < 0, RoundedRootMagnitude(p, q), 4);
         row.percentText = FormatFixedRatio(static_cast<std::int64_t>(100 * p), static_cast<std::int64_t>(q), 3);
     }
 
@@ -93,9 +85,9 @@ void ComputeSpan(const std::array<bool, kRingSize + 1>& drawn, RegressionSpan& r
 
     // L0 = a = (c(N - 1) - 3 (2 Sxy)) / (N(N - 1));
     // LN = N b + a = (6 N (2 Sxy) + (c(N - 1) - 3 (2 Sxy))(N + 1)) / (N(N^2 - 1)).
-    const std::int64_t startNumerator = c * (n - 1) - 3 * sums.sxy2;
+    const std::int64_t startNumerator = c * (n - 1) - 3 * sxy2;
     row.startHeight = Height(startNumerator, n * (n - 1));
-    row.endHeight = Height(6 * n * sums.sxy2 + startNumerator * (n + 1), sums.sxx12);
+    row.endHeight = Height(6 * n * sxy2 + startNumerator * (n + 1), sxx12);
     row.line = {RegressionSlotX(row.firstSlot), row.baseY + row.endHeight - row.startHeight, 617, row.baseY};
 }
 

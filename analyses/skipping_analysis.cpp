@@ -16,6 +16,14 @@ constexpr std::array<std::string_view, kAllDrawsSpan + 1> kSpanTexts{
     "  Draws since February 4, 1992",
 };
 
+// Draw::Contains without early exits: the archive scan is the table's whole
+// cost, and a branch per place mispredicts at every drawing.
+bool Holds(const Draw& d, int number)
+{
+    const auto& p = d.numbers;
+    return (p[0] == number) | (p[1] == number) | (p[2] == number) | (p[3] == number) | (p[4] == number);
+}
+
 }  // namespace
 
 SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int testedNumber, int drawsToTest)
@@ -34,7 +42,7 @@ SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int tes
     const auto tally = [&f](int gap) { f.gapCount[gap <= 98 ? gap : 99] += 1; };
     int prev = 0;  // DrawIndex just after the latest drawing seen
     for (int i = 0; i <= last; ++i) {
-        if (!archive[i].Contains(testedNumber))
+        if (!Holds(archive[i], testedNumber))
             continue;
         const int gap = i - prev;
         prev = i + 1;
