@@ -1,10 +1,11 @@
 #include "shell/dialogs/dialog_registry.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "shell/dialogs/resource_dialog_builder.h"
+
+#include <QPixmap>
 
 #include <array>
-#include <utility>
+#include <optional>
 
 namespace varneth {
 
@@ -50,27 +51,27 @@ QString DialogResourceForCommand(int command)
 
 std::unique_ptr<QDialog> BuildResourceDialog(QWidget* parent, const QString& resourceName)
 {
-    auto dialog = std::make_unique<QDialog>(parent);
-    dialog->setObjectName(resourceName);
-    dialog->setWindowTitle(resourceName);
-    auto* layout = new QVBoxLayout(dialog.get());
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog.get());
-    ok->setObjectName(QStringLiteral("id-1"));
-    layout->addWidget(ok);
-    QObject::connect(ok, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    return dialog;
+    const std::optional<DialogTemplate> dialogTemplate = FindDialogTemplate(resourceName);
+    if (!dialogTemplate) {
+        return nullptr;
+    }
+    return BuildDialog(parent, *dialogTemplate);
 }
 
 void RunResourceDialog(QWidget* parent, const QString& resourceName)
 {
-    std::unique_ptr<QDialog> dialog = BuildResourceDialog(parent, resourceName);
-    dialog->exec();
+    const std::unique_ptr<QDialog> dialog = BuildResourceDialog(parent, resourceName);
+    if (dialog) {
+        dialog->exec();
+    }
 }
 
 QImage RenderDialog(const QString& resourceName)
 {
-    std::unique_ptr<QDialog> dialog = BuildResourceDialog(nullptr, resourceName);
-    dialog->ensurePolished();
+    const std::unique_ptr<QDialog> dialog = BuildResourceDialog(nullptr, resourceName);
+    if (!dialog) {
+        return {};
+    }
     return dialog->grab().toImage();
 }
 

@@ -14,6 +14,7 @@ namespace varneth {
 QString DialogResourceForCommand(int command);
 
 // Builds the dialog from its resource with `parent` as parent; caller owns it.
+// Null if there is no dialog of that name.
 std::unique_ptr<QDialog> BuildResourceDialog(QWidget* parent, const QString& resourceName);
 
 // Builds and runs it modally; returns when the user presses OK.
