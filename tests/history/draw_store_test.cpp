@@ -1,26 +1,19 @@
 #include "history/draw_store.h"
+#include "tests/history/history_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace varneth {
 namespace {
 
-// A draw unique to index i, so that slots can be traced back to indexes.
 Draw DrawFor(int i)
 {
-    Draw d;
-    const int base = i % 35;
-    for (int p = 0; p < 5; ++p)
-        d.numbers[p] = static_cast<std::uint8_t>(base + p + 1);
-    return d;
+    return testing::MakeArchive(i + 1).back();
 }
 
 std::vector<Draw> Archive(int count)
 {
-    std::vector<Draw> archive;
-    for (int i = 0; i < count; ++i)
-        archive.push_back(DrawFor(i));
-    return archive;
+    return testing::MakeArchive(count);
 }
 
 void ExpectInvariants(const DrawStore& store)

@@ -20,5 +20,12 @@ std::span<const ReportCommand> ReportCommands();
 int RunDates(ReportContext&);
 int RunRandom(ReportContext&);
 int RunHistory(ReportContext&);
+int RunFrequency(ReportContext&);
+int RunRegression(ReportContext&);
+int RunConjunction(ReportContext&);
+int RunOverdue(ReportContext&);
+int RunSkipping(ReportContext&);
+int RunChart(ReportContext&);
+int RunTrend(ReportContext&);
 
 }  // namespace varneth::report

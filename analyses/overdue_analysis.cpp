@@ -1,0 +1,55 @@
+#include "analyses/overdue_analysis.h"
+
+#include "history/span_tables.h"
+
+#include <algorithm>
+
+namespace varneth {
+namespace {
+
+// Every divisor of SpanDivisor divides 300, so the weighted counts are whole
+// multiples of 1/300 and the ratings are computed exactly in those units; the
+// constant 1/195 that each piece subtracts is the same for every number and
+// cancels in the shift that puts the hottest number at 0.
+constexpr int kUnitsPerRating = 300;
+
+}  // namespace
+
+OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
+{
+    OverdueFigures f;
+    std::array<int, kHighestNumber + 1> weighted{};  // 300 x W(n)
+    for (int s = 1; s <= kSpanCount; ++s) {
+        const NumberCounts counts = CountRecentNumbers(recent, SpanStart[s], SpanStart[s + 1] - 1);
+        const int unitsPerDrawing = s * kUnitsPerRating / SpanDivisor[s];
+        for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+            weighted[n] += unitsPerDrawing * counts[n];
+    }
+    const int hottest = *std::max_element(weighted.begin() + kLowestNumber, weighted.end());
+    int spreadUnits = 0;
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+        f.valueUnits[n] = hottest - weighted[n];
+        f.values[n] = static_cast<double>(f.valueUnits[n]) / kUnitsPerRating;
+        spreadUnits = std::max(spreadUnits, f.valueUnits[n]);
+    }
+    f.high = static_cast<double>(spreadUnits) / kUnitsPerRating;
+
+    // Valid draws never rate all 39 numbers alike; if they were, every bar
+    // is 0 and the factor of a spread of 1 does.
+    f.factor = spreadUnits == 0 ? 331 : 331 * kUnitsPerRating / spreadUnits;
+    if (f.factor == 0)
+        f.factor = 1;
+
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+        NumberBar& bar = f.bars[n];
+        bar.x = NumberBarX(n);
+        // 4 x trunc(V x factor / 4), V = units / 300.
+        bar.height = 4 * (f.valueUnits[n] * f.factor / (4 * kUnitsPerRating));
+        bar.top = BarTop(bar.height);
+        bar.guideline = bar.top < kChartBaseY;
+        bar.guidelineY = bar.top - 1;
+    }
+    return f;
+}
+
+}  // namespace varneth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "history/draw.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varneth {
+
+// DrawsToTest value of the skipping table's "every draw" span.
+inline constexpr int kAllDrawsSpan = 6;
+inline constexpr int kGapCells = 100;
+
+struct SkippingFigures {
+    int testedNumber = 1;
+    int span = 1;             // DrawsToTest, 1..6
+    int spanLength = 200;     // S: 200, 100, 50, 25, 10 or DrawCount
+    std::string_view spanText;  // the header text, blanks included
+    // gapCount[g]: gaps of exactly g draws (0..98); [99] gaps of 99 or more.
+    std::array<int, kGapCells> gapCount{};
+};
+
+// The gap tally of testedNumber (1..39) over the whole archive; gaps ending
+// in the last S draws are tallied, and the gap still open after the number's
+// latest drawing always is.
+SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int testedNumber, int drawsToTest);
+
+}  // namespace varneth

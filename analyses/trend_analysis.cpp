@@ -1,0 +1,54 @@
+#include "analyses/trend_analysis.h"
+
+#include "history/draw_calendar.h"
+
+#include <cassert>
+
+namespace varneth {
+namespace {
+
+// The trend value in tenths: starts at 220.0, falls 6.8 on every draw holding
+// the number and rises 1.0 on every other. Tenths keep it exact, so whole
+// values (5 draws with the number among 39) give their own row, not the one
+// above as a binary -6.8 would.
+constexpr int kStartTenths = 2200;
+constexpr int kDrawnTenths = -68;
+constexpr int kMissedTenths = 10;
+
+std::string SpanText(int drawsToNewest)
+{
+    if (drawsToNewest > kTrendMaxDraws)
+        return "600  Draws";
+    if (drawsToNewest == 1)
+        return "1 Draw";
+    return std::to_string(drawsToNewest) + "  Draws";
+}
+
+}  // namespace
+
+TrendFigures ComputeTrendFigures(const std::vector<Draw>& archive, DrawIndex from, int testedNumber)
+{
+    const int limit = static_cast<int>(archive.size());  // L
+    assert(from >= 0 && from < limit);
+    assert(testedNumber >= kLowestNumber && testedNumber <= kHighestNumber);
+    TrendFigures f;
+    f.from = from;
+    f.testedNumber = testedNumber;
+    f.drawsToNewest = limit - from;
+    f.end = static_cast<DrawIndex>(f.drawsToNewest > kTrendMaxDraws ? from + kTrendMaxDraws - 1 : limit - 1);
+    f.spanText = SpanText(f.drawsToNewest);
+    f.endText = FormatTrendEndDate(DrawDateOf(f.end));
+
+    f.points.reserve(static_cast<std::size_t>(f.end - from + 1));
+    int tenths = kStartTenths;
+    int x = kTrendStart.x;
+    for (int k = from; k <= f.end; ++k) {
+        x += 1;
+        tenths += archive[k].Contains(testedNumber) ? kDrawnTenths : kMissedTenths;
+        // Integer division truncates toward zero, as trunc(V) does below 0.
+        f.points.push_back({x, tenths / 10});
+    }
+    return f;
+}
+
+}  // namespace varneth

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "history/draw.h"
+#include "history/draw_store.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace varneth::testing {
+
+// A valid draw from five distinct numbers in any order.
+inline Draw MakeDraw(std::initializer_list<int> numbers)
+{
+    std::vector<int> sorted(numbers);
+    std::sort(sorted.begin(), sorted.end());
+    Draw d;
+    for (std::size_t p = 0; p < d.numbers.size(); ++p)
+        d.numbers[p] = static_cast<std::uint8_t>(sorted.at(p));
+    return d;
+}
+
+// `count` draws that run five at a time through the numbers first..last in
+// turn (so every number of that range comes up about equally often and none
+// outside it ever does); the range holds at least five numbers.
+inline std::vector<Draw> RotatingDraws(int count, int first, int last)
+{
+    const int range = last - first + 1;
+    std::vector<Draw> draws;
+    int next = 0;
+    for (int i = 0; i < count; ++i) {
+        std::vector<int> numbers;
+        for (int p = 0; p < 5; ++p)
+            numbers.push_back(first + (next++ % range));
+        std::sort(numbers.begin(), numbers.end());
+        Draw d;
+        for (std::size_t p = 0; p < 5; ++p)
+            d.numbers[p] = static_cast<std::uint8_t>(numbers[p]);
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+// Puts `number` into draw d in place of its lowest number (d must not hold it).
+inline Draw WithNumber(Draw d, int number)
+{
+    d.numbers[0] = static_cast<std::uint8_t>(number);
+    std::sort(d.numbers.begin(), d.numbers.end());
+    return d;
+}
+
+// RecentDraws slot k (1..200) of a store built from `archive`.
+inline std::size_t ArchiveIndexOfSlot(const std::vector<Draw>& archive, int slot)
+{
+    return archive.size() - 201 + static_cast<std::size_t>(slot);
+}
+
+}  // namespace varneth::testing

@@ -1,0 +1,226 @@
+#include "history/history_file.h"
+#include "history/history_keeper.h"
+#include "tests/history/history_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varneth {
+namespace {
+
+QByteArray ValidFile(int count = 210)
+{
+    return SerializeHistory(testing::MakeArchive(count));
+}
+
+// Replaces line `lineNumber` (1-based, header is line 1) of a file's text.
+QByteArray WithLine(QByteArray text, int lineNumber, const QByteArray& replacement)
+{
+    QList<QByteArray> lines = text.split('\n');
+    lines[lineNumber - 1] = replacement;
+    return lines.join('\n');
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST(HistoryFile, RoundTripsThroughTheTextForm)
+{
+    const std::vector<Draw> archive = testing::MakeArchive(1077);
+    const QByteArray text = SerializeHistory(archive);
+    EXPECT_TRUE(text.startsWith("index,date,n1,n2,n3,n4,n5\n0,1992-02-04,"));
+    EXPECT_TRUE(text.contains("\n1076,1997-01-06,"));
+    const HistoryLoad loaded = ParseHistory(text, "h.csv");
+    ASSERT_TRUE(loaded.store) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.store->DrawArchive(), archive);
+    EXPECT_EQ(loaded.store->History().RingHead, 77);
+    EXPECT_EQ(loaded.store->History().RingCycles, 5);
+}
+
+TEST(HistoryFile, AcceptsNumbersInAnyOrderAndWindowsLineEnds)
+{
+    QByteArray text = WithLine(ValidFile(), 2, "0,1992-02-04,38,5,30,10,8");
+    text.replace("\n", "\r\n");
+    const HistoryLoad loaded = ParseHistory(text, "h.csv");
+    ASSERT_TRUE(loaded.store) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.store->DrawArchive()[0], (Draw{{5, 8, 10, 30, 38}}));
+}
+
+struct Damage {
+    const char* name;
+    int line;                  // line replaced, 0 for none
+    QByteArray replacement;    // the new line
+    int drawCount;             // draws in the file before the damage
+    const char* expectedText;  // part of the message
+};
+
+class DamagedHistory : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedHistory, IsRejectedWithAMessageNamingFileLineAndFault)
+{
+    const Damage& damage = GetParam();
+    QByteArray text = ValidFile(damage.drawCount);
+    if (damage.line > 0)
+        text = WithLine(text, damage.line, damage.replacement);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    WriteAll(path, text);
+
+    const HistoryLoad loaded = LoadHistoryFile(path);
+    EXPECT_FALSE(loaded.store);
+    EXPECT_TRUE(loaded.error.contains(path)) << loaded.error.toStdString();
+    EXPECT_TRUE(loaded.error.contains(damage.expectedText)) << loaded.error.toStdString();
+    if (damage.line > 0) {
+        EXPECT_TRUE(loaded.error.contains(QStringLiteral("line %1:").arg(damage.line))) << loaded.error.toStdString();
+    }
+    EXPECT_EQ(ReadAll(path), text) << "a rejected file must stay byte-for-byte unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfDamage, DamagedHistory,
+    ::testing::Values(
+        Damage{"WrongHeader", 1, "index,date,a,b,c,d,e", 210, "header"},
+        Damage{"MissingHeader", 1, "0,1992-02-04,5,8,10,30,38", 210, "header"},
+        Damage{"NonNumericNumber", 5, "3,1992-02-11,9,ten,13,14,23", 210, "not a number"},
+        Damage{"NonNumericIndex", 5, "x,1992-02-11,9,10,13,14,23", 210, "not a number"},
+        Damage{"MissingField", 5, "3,1992-02-11,9,10,13,14", 210, "expected 7 fields"},
+        Damage{"NumberZero", 5, "3,1992-02-11,0,10,13,14,23", 210, "outside 1 to 39"},
+        Damage{"NumberForty", 5, "3,1992-02-11,9,10,13,14,40", 210, "outside 1 to 39"},
+        Damage{"NegativeNumber", 5, "3,1992-02-11,-9,10,13,14,23", 210, "not a number"},
+        Damage{"RepeatedNumber", 5, "3,1992-02-11,9,10,13,13,23", 210, "appears twice"},
+        Damage{"IndexSkipped", 5, "4,1992-02-11,9,10,13,14,23", 210, "out of sequence"},
+        Damage{"WrongDate", 5, "3,1992-02-12,9,10,13,14,23", 210, "not the date of draw 3"},
+        Damage{"BlankLineInside", 5, "", 210, "expected 7 fields"},
+        Damage{"TooFewDraws", 0, "", 199, "at least 200"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(HistoryFile, RejectsMoreDrawsThanADrawIndexCanNumber)
+{
+    std::vector<Draw> archive = testing::MakeArchive(kMaxDrawCount);
+    QByteArray text = SerializeHistory(archive);
+    text += "32767,2083-10-14,1,2,3,4,5\n";
+    const HistoryLoad loaded = ParseHistory(text, "big.csv");
+    EXPECT_FALSE(loaded.store);
+    EXPECT_TRUE(loaded.error.contains("more than 32767")) << loaded.error.toStdString();
+
+    const HistoryLoad full = ParseHistory(SerializeHistory(archive), "full.csv");
+    EXPECT_TRUE(full.store) << full.error.toStdString();
+}
+
+TEST(HistoryFile, UnreadableFileIsAnError)
+{
+    const HistoryLoad loaded = LoadHistoryFile("/nonexistent/varneth/history.csv");
+    EXPECT_FALSE(loaded.store);
+    EXPECT_TRUE(loaded.error.contains("/nonexistent/varneth/history.csv"));
+}
+
+// A save file whose device fails after a given number of bytes, as a full
+// disk would.
+class FailingSaveFile : public QSaveFile {
+public:
+    FailingSaveFile(const QString& name, qint64 budget) : QSaveFile(name), budget_(budget) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (budget_ <= 0)
+            return -1;
+        const qint64 written = QSaveFile::writeData(data, std::min(length, budget_));
+        budget_ -= written;
+        return written;
+    }
+
+private:
+    qint64 budget_;
+};
+
+TEST(HistoryFile, SaveFailingAtAnyPointLeavesTheOldFileLoadable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    const QByteArray old = ValidFile(300);
+    WriteAll(path, old);
+    const std::vector<Draw> changed = testing::MakeArchive(301);
+    const qint64 size = SerializeHistory(changed).size();
+
+    for (qint64 budget : {qint64{0}, qint64{1}, qint64{26}, size / 2, size - 1}) {
+        FailingSaveFile file(path, budget);
+        QString error;
+        EXPECT_FALSE(WriteHistoryAtomically(file, changed, &error)) << "budget " << budget;
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_EQ(ReadAll(path), old) << "budget " << budget;
+        EXPECT_TRUE(LoadHistoryFile(path).store);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.csv"}) << "no temporary file left behind";
+
+    FailingSaveFile unlimited(path, size);
+    QString error;
+    EXPECT_TRUE(WriteHistoryAtomically(unlimited, changed, &error)) << error.toStdString();
+    EXPECT_EQ(LoadHistoryFile(path).store->DrawArchive(), changed);
+}
+
+TEST(HistoryKeeper, SavedDrawIsInTheFileAndInMemory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sub/history.csv");  // folder made on first save
+    HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(1077)), path);
+    const Draw fresh{{2, 3, 5, 7, 11}};
+    ASSERT_TRUE(keeper.StoreNewDraw(fresh).Ok());
+    EXPECT_EQ(keeper.Store().DrawCount(), 1078);
+    const HistoryLoad reloaded = LoadHistoryFile(path);
+    ASSERT_TRUE(reloaded.store) << reloaded.error.toStdString();
+    EXPECT_EQ(reloaded.store->DrawArchive()[1077], fresh);
+
+    const Draw corrected{{1, 4, 9, 16, 25}};
+    ASSERT_TRUE(keeper.ReplaceRecentDraw(1, corrected).Ok());
+    EXPECT_EQ(LoadHistoryFile(path).store->DrawArchive()[878], corrected);
+}
+
+TEST(HistoryKeeper, FailedSaveChangesNeitherFileNorMemory)
+{
+    QTemporaryDir dir;
+    // A plain file where the folder should be makes every save fail, for root too.
+    WriteAll(dir.filePath("blocked"), "not a folder");
+    HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(250)), dir.filePath("blocked/history.csv"));
+    const DrawStore before = keeper.Store();
+
+    const SaveOutcome added = keeper.StoreNewDraw(Draw{{1, 2, 3, 4, 5}});
+    EXPECT_EQ(added.status, SaveOutcome::Status::WriteFailed);
+    EXPECT_FALSE(added.message.isEmpty());
+    const SaveOutcome replaced = keeper.ReplaceRecentDraw(200, Draw{{1, 2, 3, 4, 5}});
+    EXPECT_EQ(replaced.status, SaveOutcome::Status::WriteFailed);
+    EXPECT_EQ(keeper.Store().DrawArchive(), before.DrawArchive());
+    EXPECT_EQ(keeper.Store().RecentDraws(), before.RecentDraws());
+    EXPECT_EQ(ReadAll(dir.filePath("blocked")), QByteArray("not a folder"));
+}
+
+TEST(HistoryKeeper, FullHistoryRefusesWithoutWriting)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(kMaxDrawCount)), path);
+    const SaveOutcome outcome = keeper.StoreNewDraw(Draw{{1, 2, 3, 4, 5}});
+    EXPECT_EQ(outcome.status, SaveOutcome::Status::HistoryFull);
+    EXPECT_TRUE(outcome.message.contains("32767"));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(keeper.Store().DrawCount(), kMaxDrawCount);
+}
+
+}  // namespace
+}  // namespace varneth

@@ -1,0 +1,93 @@
+#include "history/history_file.h"
+#include "tests/history/history_fixtures.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varneth {
+namespace {
+
+struct ReportRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+ReportRun Report(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"), args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TEST(ReportDates, JsonGivesEveryTextAsDrawn)
+{
+    const ReportRun run = Report({"--json", "dates", "0", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonObject first = rows[0].toObject();
+    EXPECT_EQ(first["index"].toInt(), 0);
+    EXPECT_EQ(first["weekday"].toString(), "Tuesday");
+    EXPECT_EQ(first["date"].toString(), "1992-02-04");
+    EXPECT_EQ(first["text"].toString(), "Tuesday February  4, 1992");
+    EXPECT_EQ(first["chart_end"].toString(), "Tuesday February  4, 1992     (1 Draw)");
+    EXPECT_EQ(first["trend_end"].toString(), "Tuesday  February  4, 1992");
+    EXPECT_EQ(rows[1].toObject()["chart_end"].toString(), "Thursday February  6, 1992    (2 Draws)");
+}
+
+TEST(ReportRandom, SetForASeed)
+{
+    const ReportRun run = Report({"random", "--seed", "0", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(result["seed"].toInt(), 0);
+    ASSERT_EQ(result["set"].toArray().size(), 5);
+    EXPECT_EQ(result["set"].toArray()[0].toInt(), 1);
+}
+
+TEST(ReportHistory, ExportsTheGivenFileAsStored)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("h.csv");
+    const QByteArray text = SerializeHistory(testing::MakeArchive(230));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const ReportRun run = Report({"--history", path, "history"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, text);
+}
+
+TEST(ReportErrors, BadArgumentsAndUnreadableHistoryExitWithTwo)
+{
+    const std::vector<QStringList> cases{
+        {"dates", "-1"},
+        {"dates", "32768"},
+        {"dates", "10", "5"},
+        {"dates", "x"},
+        {"random"},
+        {"random", "--seed", "-3"},
+        {"--history", "/nonexistent/history.csv", "history"},
+        {"no-such-command"},
+        {},
+    };
+    for (const QStringList& args : cases) {
+        const ReportRun run = Report(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace varneth
