@@ -4,6 +4,7 @@
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/images.h"
 #include "shell/drawing/palette.h"
+#include "shell/drawing/system_font.h"
 #include "shell/menu_resource.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::uniq
     setObjectName(QStringLiteral("window-%1").arg(spec.code));
     setWindowTitle(QString::fromLatin1(spec.caption));
     setWindowIcon(QIcon(QString::fromLatin1(Images::Icon)));
+    setFont(SystemFont());  // the one font of every text, the buttons' and menus' included
     State().WindowState = spec.code;
 
     clientArea_ = new ClientSurfaceWidget(*this);
