@@ -19,7 +19,7 @@ DeviceContext::DeviceContext(QImage& surface)
     : surface_(surface), painter_(std::make_unique<QPainter>(&surface))
 {
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setFont(SystemFont());
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }
 
 DeviceContext::~DeviceContext() = default;
@@ -48,13 +48,10 @@ void DeviceContext::TextOut(int x, int y, const QString& text, int count)
     if (count <= 0) {
         return;
     }
-    QString cells = text.left(count);
-    if (cells.size() < count) {
-        cells += QString(count - cells.size(), QLatin1Char(' '));
-    }
-    FillPixels(x, y, SystemTextWidth(cells, count), SystemFontHeight(), bkColour_);
+    const QString cells = SystemFont::Cells(text, count);
+    FillPixels(x, y, SystemFont::TextWidth(cells), SystemFont::CellHeight, bkColour_);
     painter_->setPen(QColor::fromRgb(textColour_));
-    painter_->drawText(x, y + QFontMetrics(SystemFont()).ascent(), cells);
+    SystemFont::Draw(*painter_, x, y, cells);
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen)

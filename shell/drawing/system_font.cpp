@@ -1,56 +1,85 @@
 #include "shell/drawing/system_font.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QString>
-#include <QStringList>
+#include "shell/drawing/images.h"
 
-namespace varneth {
+#include <QFile>
+#include <QGlyphRun>
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+
+#include <cmath>
+
+namespace varneth::SystemFont {
 
 namespace {
 
-constexpr int PixelSize = 12;
-
-QFont MakeSystemFont()
+QRawFont LoadFace()
 {
-    QString family = QStringLiteral("DejaVu Sans");
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/resources/fonts/DejaVuSans-Bold.ttf"));
-    if (id >= 0) {
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) {
-            family = families.front();
-        }
+    InitImageResources();
+    QFile file(QString::fromLatin1(Images::Font));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
     }
-    QFont font(family);
-    font.setPixelSize(PixelSize);
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
-    font.setKerning(false);
-    return font;
+    return QRawFont(file.readAll(), PixelSize, QFont::PreferFullHinting);
+}
+
+struct Layout {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    int width = 0;
+};
+
+Layout LayOut(const QString& text)
+{
+    Layout layout;
+    const QRawFont& face = Face();
+    if (!face.isValid() || text.isEmpty()) {
+        return layout;
+    }
+    layout.glyphs = face.glyphIndexesForString(text);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(layout.glyphs);
+    layout.positions.reserve(layout.glyphs.size());
+    for (const QPointF& advance : advances) {
+        layout.positions.append(QPointF(layout.width, Baseline));
+        layout.width += static_cast<int>(std::lround(advance.x()));
+    }
+    return layout;
 }
 
 }  // namespace
 
-const QFont& SystemFont()
+const QRawFont& Face()
 {
-    static const QFont font = MakeSystemFont();
-    return font;
+    static const QRawFont face = LoadFace();
+    return face;
 }
 
-int SystemFontHeight()
+QString Cells(const QString& text, int count)
 {
-    static const int height = QFontMetrics(SystemFont()).height();
-    return height;
-}
-
-int SystemTextWidth(const QString& text, int count)
-{
+    if (count <= 0) {
+        return {};
+    }
     QString cells = text.left(count);
     if (cells.size() < count) {
         cells += QString(count - cells.size(), QLatin1Char(' '));
     }
-    return QFontMetrics(SystemFont()).horizontalAdvance(cells);
+    return cells;
 }
 
-}  // namespace varneth
+int TextWidth(const QString& text) { return LayOut(text).width; }
+
+void Draw(QPainter& painter, int x, int y, const QString& text)
+{
+    const Layout layout = LayOut(text);
+    if (layout.glyphs.isEmpty()) {
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(Face());
+    run.setGlyphIndexes(layout.glyphs);
+    run.setPositions(layout.positions);
+    painter.drawGlyphRun(QPointF(x, y), run);
+}
+
+}  // namespace varneth::SystemFont
