@@ -14,6 +14,7 @@ void MainWindowBehaviour::Construct(AnalysisWindow& window)
     AppState& state = window.State();
     state.randomSet = MakeRandomSet();
     state.TestedNumber = 1;
+    InitImageResources();
     titleBitmap_ = QImage(QString::fromLatin1(Images::TitleBitmap));
 }
 
