@@ -27,5 +27,6 @@ int RunOverdue(ReportContext&);
 int RunSkipping(ReportContext&);
 int RunChart(ReportContext&);
 int RunTrend(ReportContext&);
+int RunRender(ReportContext&);
 
 }  // namespace varneth::report

@@ -1,0 +1,267 @@
+#include "shell/analysis_window.h"
+
+#include "shell/analyzer_app.h"
+#include "shell/drawing/device_context.h"
+#include "shell/drawing/images.h"
+#include "shell/drawing/palette.h"
+#include "shell/drawing/system_font.h"
+#include "shell/menu_resource.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace varneth {
+namespace {
+
+// The client area: shows the window's surface, passes left-button presses
+// on; the buttons are its children.
+class ClientSurfaceWidget : public QWidget {
+public:
+    explicit ClientSurfaceWidget(AnalysisWindow& window) : QWidget(&window), window_(window)
+    {
+        setFixedSize(AnalysisWindow::kClientWidth, AnalysisWindow::kClientHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("client-area"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), window_.Surface(), event->rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            window_.LeftButtonDown(event->position().toPoint().x(), event->position().toPoint().y());
+    }
+
+private:
+    AnalysisWindow& window_;
+};
+
+Qt::WindowFlags FlagsFor(int kind)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Only the main window has a system menu and a minimize box; the others
+    // are left through their exit buttons alone.
+    if (kind == kMainWindow)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+// The background of every window, as the shared window class gives it.
+QColor BackgroundColor()
+{
+    return Palette::ToQColor(Palette::LightGray);
+}
+
+// The shipped font of every text, for the buttons and menus too.
+const QFont& WidgetFont()
+{
+    static const QFont font = [] {
+        InitImageResources();
+        QFont shipped;
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(Images::Font));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            shipped.setFamilies(families);
+        shipped.setPixelSize(SystemFont::PixelSize);
+        shipped.setBold(true);
+        return shipped;
+    }();
+    return font;
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::unique_ptr<KindBehaviour> behaviour,
+                               AnalysisWindow* parent)
+    : QWidget(parent, FlagsFor(spec.code)),
+      app_(app),
+      spec_(spec),
+      behaviour_(std::move(behaviour)),
+      parentWindow_(parent),
+      surface_(kClientWidth, kClientHeight, QImage::Format_RGB32)
+{
+    setObjectName(QStringLiteral("window-%1").arg(spec.code));
+    setWindowTitle(QString::fromLatin1(spec.caption));
+    InitImageResources();
+    setWindowIcon(QIcon(QString::fromLatin1(Images::Icon)));
+    setFont(WidgetFont());
+    State().WindowState = spec.code;
+
+    clientArea_ = new ClientSurfaceWidget(*this);
+    for (const ButtonSpec& b : spec.buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), clientArea_);
+        button->setObjectName(QStringLiteral("btn-%1").arg(b.id));
+        button->setProperty("commandId", b.id);
+        button->setGeometry(b.x, b.y, b.width, b.height);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        const int id = b.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+        buttons_[id] = button;
+    }
+
+    menuBar_ = BuildMenuBar(QString::fromLatin1(spec.menu), this, [this](int command) { Command(command); });
+    for (QAction* action : menuBar_->findChildren<QAction*>()) {
+        if (action->data().isValid())
+            menuActions_[action->data().toInt()] = action;
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(clientArea_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    move(0, 0);
+
+    if (spec.resetsDrawsToTest)
+        State().DrawsToTest = 1;
+
+    // The window is new: its whole client area shows the background until
+    // the first paint, which the platform asks for once the window is shown.
+    surface_.fill(BackgroundColor());
+    behaviour_->Construct(*this);
+    InvalidateRect(surface_.rect(), false);
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+AppState& AnalysisWindow::State() const
+{
+    return app_.State();
+}
+
+void AnalysisWindow::Command(int command)
+{
+    app_.Dispatch(*this, command);
+}
+
+void AnalysisWindow::SendInternalCommand(int command)
+{
+    app_.SendInternalCommand(command);
+}
+
+void AnalysisWindow::LeftButtonDown(int x, int y)
+{
+    behaviour_->LeftButtonDown(*this, x, y);
+}
+
+void AnalysisWindow::InvalidateChartArea()
+{
+    InvalidateRect(ChartArea(), false);
+}
+
+void AnalysisWindow::InvalidateRect(const QRect& rect, bool erase)
+{
+    const QRect clipped = rect & surface_.rect();
+    pendingPaint_ += clipped;
+    if (erase)
+        pendingErase_ += clipped;
+    SchedulePaint();
+}
+
+void AnalysisWindow::SchedulePaint()
+{
+    if (paintScheduled_)
+        return;
+    paintScheduled_ = true;
+    // The platform paints once the handler that invalidated has returned.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            paintScheduled_ = false;
+            FlushPendingPaint();
+        },
+        Qt::QueuedConnection);
+}
+
+void AnalysisWindow::FlushPendingPaint()
+{
+    if (pendingPaint_.isEmpty())
+        return;
+    const QRegion region = pendingPaint_;
+    const QRegion erase = pendingErase_;
+    pendingPaint_ = QRegion();
+    pendingErase_ = QRegion();
+
+    if (!erase.isEmpty()) {
+        QPainter painter(&surface_);
+        for (const QRect& rect : erase)
+            painter.fillRect(rect, BackgroundColor());
+    }
+    // The paint routine draws the whole window; as with a clipped paint,
+    // only the invalidated region of the surface takes what it drew.
+    QImage painted = surface_.copy();
+    {
+        DeviceContext dc(painted);
+        behaviour_->Paint(*this, dc);
+    }
+    {
+        QPainter painter(&surface_);
+        painter.setClipRegion(region);
+        painter.drawImage(0, 0, painted);
+    }
+    clientArea_->update(region);
+}
+
+void AnalysisWindow::DrawNow(const std::function<void(DeviceContext&)>& draw)
+{
+    {
+        DeviceContext dc(surface_);
+        draw(dc);
+    }
+    clientArea_->update();
+}
+
+QPushButton* AnalysisWindow::Button(int id) const
+{
+    const auto found = buttons_.find(id);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+QAction* AnalysisWindow::MenuAction(int command) const
+{
+    const auto found = menuActions_.find(command);
+    return found == menuActions_.end() ? nullptr : found->second;
+}
+
+void AnalysisWindow::EnableMenuItem(int command, bool enabled)
+{
+    if (QAction* action = MenuAction(command))
+        action->setEnabled(enabled);
+}
+
+bool AnalysisWindow::IsMenuItemEnabled(int command) const
+{
+    const QAction* action = MenuAction(command);
+    return action && action->isEnabled();
+}
+
+void AnalysisWindow::CloseByExit()
+{
+    closingByExit_ = true;
+    close();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event)
+{
+    // The window manager may close the main window, which ends the program;
+    // every other window is left only through its exit button.
+    if (!closingByExit_ && Kind() != kMainWindow) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    app_.WindowClosed(*this);
+}
+
+}  // namespace varneth

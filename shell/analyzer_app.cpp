@@ -1,0 +1,118 @@
+#include "shell/analyzer_app.h"
+
+#include "shell/analysis_window.h"
+#include "shell/dialogs/dialog_registry.h"
+#include "shell/main_window.h"
+#include "shell/shared_commands.h"
+
+#include <algorithm>
+
+namespace varneth {
+
+AnalyzerApp::AnalyzerApp(HistoryKeeper history)
+    : state_(std::move(history)), dialogRunner_(RunResourceDialog)
+{
+    RegisterSharedCommands(commands_);
+    kinds_.SetBehaviour(kMainWindow, MakeBehaviourFactory<MainWindowBehaviour>());
+    WindowModuleRegistry registry{kinds_, commands_};
+    RegisterWindowModules(registry);
+}
+
+AnalyzerApp::~AnalyzerApp()
+{
+    // The main window owns every other window.
+    windows_.clear();
+    mainWindow_.reset();
+}
+
+AnalysisWindow& AnalyzerApp::OpenMainWindow()
+{
+    mainWindow_ = std::make_unique<AnalysisWindow>(*this, KindSpecFor(kMainWindow),
+                                                   kinds_.MakeBehaviour(kMainWindow), nullptr);
+    windows_.assign(1, mainWindow_.get());
+    finished_ = false;
+    mainWindow_->show();
+    return *mainWindow_;
+}
+
+AnalysisWindow& AnalyzerApp::OpenWindow(int kind, AnalysisWindow& parent)
+{
+    auto* window = new AnalysisWindow(*this, KindSpecFor(kind), kinds_.MakeBehaviour(kind), &parent);
+    windows_.emplace_back(window);
+    window->show();
+    return *window;
+}
+
+AnalysisWindow* AnalyzerApp::MainWindow() const
+{
+    return mainWindow_.get();
+}
+
+AnalysisWindow* AnalyzerApp::TopWindow() const
+{
+    return windows_.empty() ? nullptr : windows_.back().data();
+}
+
+std::vector<AnalysisWindow*> AnalyzerApp::OpenWindows() const
+{
+    std::vector<AnalysisWindow*> open;
+    for (const auto& window : windows_) {
+        if (window)
+            open.push_back(window.data());
+    }
+    return open;
+}
+
+void AnalyzerApp::Dispatch(AnalysisWindow& window, int command)
+{
+    if (window.Behaviour().Command(window, command))
+        return;
+    if (const CommandHandler* handler = commands_.Find(command))
+        (*handler)(window, command);
+}
+
+void AnalyzerApp::SendInternalCommand(int command)
+{
+    if (AnalysisWindow* open = TopWindow())
+        Dispatch(*open, command);
+}
+
+void AnalyzerApp::FlushPaints()
+{
+    for (AnalysisWindow* window : OpenWindows())
+        window->FlushPendingPaint();
+}
+
+void AnalyzerApp::RunDialog(QWidget* parent, const QString& resourceName)
+{
+    if (resourceName.isEmpty())
+        return;
+    dialogRunner_(parent, resourceName);
+}
+
+void AnalyzerApp::WindowClosed(AnalysisWindow& window)
+{
+    if (&window == mainWindow_.get()) {
+        // Ending the program: the open windows always agree to close.
+        for (AnalysisWindow* open : OpenWindows()) {
+            if (open != &window)
+                open->hide();
+        }
+        windows_.clear();
+        if (!finished_) {
+            finished_ = true;
+            emit finished();
+        }
+        return;
+    }
+    const auto found = std::find(windows_.begin(), windows_.end(), &window);
+    if (found == windows_.end())
+        return;
+    windows_.erase(found);
+    // The window below is uncovered and repaints.
+    if (AnalysisWindow* below = window.ParentWindow())
+        below->InvalidateRect(below->Surface().rect(), true);
+    window.deleteLater();
+}
+
+}  // namespace varneth

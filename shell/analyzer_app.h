@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/app_state.h"
+#include "shell/command_table.h"
+#include "shell/window_modules.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace varneth {
+
+class AnalysisWindow;
+
+// The running program: the shared state, the command table, the window
+// kinds and the open windows, the main window at the bottom of the stack and
+// the open window on top. Tests build one per case.
+class AnalyzerApp : public QObject {
+    Q_OBJECT
+public:
+    // Shows a dialog resource modally with `parent` as parent.
+    using DialogRunner = std::function<void(QWidget* parent, const QString& resourceName)>;
+
+    // Registers the shared commands and every window module built in.
+    explicit AnalyzerApp(HistoryKeeper history);
+    ~AnalyzerApp() override;
+
+    AppState& State() { return state_; }
+    CommandTable& Commands() { return commands_; }
+    WindowKinds& Kinds() { return kinds_; }
+
+    // Constructs, makes and shows the main window (WindowState 0, the first
+    // random set, TestedNumber 1).
+    AnalysisWindow& OpenMainWindow();
+    // Constructs the window of `kind` over `parent`, shows it and schedules
+    // its first paint. Its constructor sets WindowState to the kind's code.
+    AnalysisWindow& OpenWindow(int kind, AnalysisWindow& parent);
+
+    AnalysisWindow* MainWindow() const;
+    // The open window: the one on top, which holds the focus.
+    AnalysisWindow* TopWindow() const;
+    std::vector<AnalysisWindow*> OpenWindows() const;
+
+    // Serves `command` in `window`: the kind's own handler, else the table.
+    void Dispatch(AnalysisWindow& window, int command);
+    // Routes `command` to the open window and runs its handler at once.
+    void SendInternalCommand(int command);
+    // Runs every pending paint now, bottom window first.
+    void FlushPaints();
+
+    // Help and About dialogs; tests replace the modal runner.
+    void RunDialog(QWidget* parent, const QString& resourceName);
+    void SetDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
+
+    // True once the main window has closed, which ends the program.
+    bool Finished() const { return finished_; }
+
+signals:
+    void finished();
+
+private:
+    friend class AnalysisWindow;
+    void WindowClosed(AnalysisWindow& window);
+
+    AppState state_;
+    CommandTable commands_;
+    WindowKinds kinds_;
+    std::vector<QPointer<AnalysisWindow>> windows_;  // main window first
+    std::unique_ptr<AnalysisWindow> mainWindow_;
+    DialogRunner dialogRunner_;
+    bool finished_ = false;
+};
+
+}  // namespace varneth

@@ -1,0 +1,41 @@
+#include "shell/application.h"
+
+#include "history/history_location.h"
+#include "shell/analyzer_app.h"
+#include "shell/single_instance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace varneth {
+
+int RunAnalyzer(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QV"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("varneth-analyzer"));
+
+    // A second copy ends at once, silently and successfully.
+    SingleInstanceLock lock;
+    if (!lock.TryAcquire())
+        return 0;
+
+    // The history is loaded before the main window is built; a history that
+    // cannot be read is never run on.
+    const HistoryLoad loaded = LoadStartupHistory();
+    if (!loaded.store) {
+        QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"),
+                              QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error));
+        return 1;
+    }
+
+    AnalyzerApp analyzer(HistoryKeeper(*loaded.store, UserHistoryPath()));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&analyzer, &AnalyzerApp::finished, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    analyzer.OpenMainWindow();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace varneth

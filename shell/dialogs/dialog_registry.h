@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace varneth {
+
+// Resource name of the dialog a help or About command opens ("DIALOG_1" ... "DIALOG_0", "DIALOG_5A", ..., "ABOUT"); empty if none.
+QString DialogResourceForCommand(int command);
+
+// Builds the dialog from its resource with `parent` as parent; caller owns it.
+// Null if there is no dialog of that name.
+std::unique_ptr<QDialog> BuildResourceDialog(QWidget* parent, const QString& resourceName);
+
+// Builds and runs it modally; returns when the user presses OK.
+void RunResourceDialog(QWidget* parent, const QString& resourceName);
+
+// Renders the dialog, built without a parent, to an image (for reports and checks).
+QImage RenderDialog(const QString& resourceName);
+
+}  // namespace varneth

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace varneth {
+
+// One control of a dialog template; its box is in dialog units.
+struct DialogControl {
+    enum class Kind { Text, Button, Icon, BlackFrame };
+    Kind kind = Kind::Text;
+    QString text;        // Text and Button
+    bool centred = false;  // Text: centred instead of left-aligned
+    int id = 0;          // Button
+    QString icon;        // Icon: the icon's resource name
+    QRect box;
+};
+
+// A dialog template: position relative to the parent and client size in
+// dialog units, and its controls in template order.
+struct DialogTemplate {
+    QString name;
+    QString caption;
+    QRect frame;
+    std::vector<DialogControl> controls;
+};
+
+// The template of that name from the program's dialog resources; empty if
+// there is none.
+std::optional<DialogTemplate> FindDialogTemplate(const QString& resourceName);
+
+// Names of every dialog template, in resource order.
+std::vector<QString> DialogTemplateNames();
+
+}  // namespace varneth

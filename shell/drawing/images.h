@@ -1,0 +1,21 @@
+#pragma once
+
+// Qt resource paths of the pictures and the font made or shipped for this program. The
+// resources live in a static library: call InitImageResources() once before loading them.
+namespace varneth::Images {
+
+// The title picture of the main window, BITMAP_1: 246 x 155, 16 colours (4-bit indexed BMP).
+inline constexpr const char* TitleBitmap = ":/resources/bitmap_1.bmp";
+// The program icon, QV: 32 x 32, 16 colours (4-bit indexed PNG, one entry transparent).
+inline constexpr const char* Icon = ":/resources/qv.png";
+// The font of every text.
+inline constexpr const char* Font = ":/resources/fonts/DejaVuSansCondensed-Bold.ttf";
+
+}  // namespace varneth::Images
+
+namespace varneth {
+
+// Registers the compiled-in resources (images and font); safe to call repeatedly.
+void InitImageResources();
+
+}  // namespace varneth

@@ -1,0 +1,85 @@
+#include "shell/drawing/system_font.h"
+
+#include "shell/drawing/images.h"
+
+#include <QFile>
+#include <QGlyphRun>
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+
+#include <cmath>
+
+namespace varneth::SystemFont {
+
+namespace {
+
+QRawFont LoadFace()
+{
+    InitImageResources();
+    QFile file(QString::fromLatin1(Images::Font));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QRawFont(file.readAll(), PixelSize, QFont::PreferFullHinting);
+}
+
+struct Layout {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    int width = 0;
+};
+
+Layout LayOut(const QString& text)
+{
+    Layout layout;
+    const QRawFont& face = Face();
+    if (!face.isValid() || text.isEmpty()) {
+        return layout;
+    }
+    layout.glyphs = face.glyphIndexesForString(text);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(layout.glyphs);
+    layout.positions.reserve(layout.glyphs.size());
+    for (const QPointF& advance : advances) {
+        layout.positions.append(QPointF(layout.width, Baseline));
+        layout.width += static_cast<int>(std::lround(advance.x()));
+    }
+    return layout;
+}
+
+}  // namespace
+
+const QRawFont& Face()
+{
+    static const QRawFont face = LoadFace();
+    return face;
+}
+
+QString Cells(const QString& text, int count)
+{
+    if (count <= 0) {
+        return {};
+    }
+    QString cells = text.left(count);
+    if (cells.size() < count) {
+        cells += QString(count - cells.size(), QLatin1Char(' '));
+    }
+    return cells;
+}
+
+int TextWidth(const QString& text) { return LayOut(text).width; }
+
+void Draw(QPainter& painter, int x, int y, const QString& text)
+{
+    const Layout layout = LayOut(text);
+    if (layout.glyphs.isEmpty()) {
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(Face());
+    run.setGlyphIndexes(layout.glyphs);
+    run.setPositions(layout.positions);
+    painter.drawGlyphRun(QPointF(x, y), run);
+}
+
+}  // namespace varneth::SystemFont

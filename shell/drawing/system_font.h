@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRawFont>
+#include <QString>
+
+class QPainter;
+
+namespace varneth {
+
+// The one font of every text, DejaVu Sans Condensed Bold at 12 pixels, read from the program's
+// own resources so that no font configuration, DPI setting or substitution of the machine
+// changes it. Texts are laid out on whole pixels: every character advances by its rounded
+// width, and every text occupies character cells of a fixed height with a fixed baseline, as
+// the window layouts assume (a blank is 4 pixels, a digit 8, letters about 7 on average).
+namespace SystemFont {
+
+inline constexpr int PixelSize = 12;
+// Height of a character cell: the part of the surface an opaque text covers below its y.
+inline constexpr int CellHeight = 16;
+// Distance from the top of a cell to the baseline of its characters.
+inline constexpr int Baseline = 13;
+
+// The face itself; valid once the resources are linked in.
+const QRawFont& Face();
+
+// The first count characters of text, blanks added past its end.
+QString Cells(const QString& text, int count);
+
+// Width in pixels of the characters of text.
+int TextWidth(const QString& text);
+
+// Draws text (no background) with the top-left of its first cell at (x, y) in the painter's pen colour.
+void Draw(QPainter& painter, int x, int y, const QString& text);
+
+}  // namespace SystemFont
+
+}  // namespace varneth

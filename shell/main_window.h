@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/kind_behaviour.h"
+
+#include <QImage>
+
+namespace varneth {
+
+// The main window: the title picture above the eleven buttons; its
+// construction makes the first random set and sets TestedNumber to 1.
+class MainWindowBehaviour : public KindBehaviour {
+public:
+    static constexpr int kTitleX = 197;
+    static constexpr int kTitleY = 60;
+
+    void Construct(AnalysisWindow& window) override;
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override;
+
+    const QImage& TitleBitmap() const { return titleBitmap_; }
+
+private:
+    QImage titleBitmap_;  // loaded once, released with the main window
+};
+
+}  // namespace varneth

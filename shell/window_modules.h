@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/command_table.h"
+#include "shell/kind_behaviour.h"
+#include "shell/window_kind.h"
+
+#include <array>
+
+namespace varneth {
+
+// The behaviour of each kind of window; a kind nobody registered gets the
+// bare behaviour (empty paint, no handlers of its own).
+class WindowKinds {
+public:
+    void SetBehaviour(int kind, BehaviourFactory factory);
+    std::unique_ptr<KindBehaviour> MakeBehaviour(int kind) const;
+
+private:
+    std::array<BehaviourFactory, kWindowKindCount> factories_{};
+};
+
+// What a window module registers into: the behaviour of its kinds and the
+// commands of the shared table that it serves.
+struct WindowModuleRegistry {
+    WindowKinds& kinds;
+    CommandTable& commands;
+};
+
+// Registers every window module listed in shell/window_modules.def.
+void RegisterWindowModules(WindowModuleRegistry& registry);
+
+}  // namespace varneth

@@ -1,0 +1,65 @@
+// varneth-report render: the client area as the user sees it, headless.
+#include "shell/drawing/palette.h"
+#include "tests/shell/shell_test_support.h"
+
+#include <QImage>
+#include <QProcess>
+
+namespace varneth::testing {
+namespace {
+
+class Render : public ::testing::Test {
+protected:
+    Render() { EnsureApplication(); }
+    // Runs the tool; the picture it wrote, or a null image.
+    QImage Run(QStringList args, int* exitCode = nullptr)
+    {
+        const QString out = dir.filePath(QStringLiteral("out.png"));
+        QProcess tool;
+        tool.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"),
+                   QStringList{QStringLiteral("render")} + args + QStringList{QStringLiteral("--out"), out});
+        tool.waitForFinished(60000);
+        if (exitCode)
+            *exitCode = tool.exitCode();
+        return QImage(out);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(Render, MainWindowIsItsClientAreaWithTheButtonsAndNoMenuBar)
+{
+    const QImage image = Run({QStringLiteral("main")});
+    ASSERT_EQ(image.size(), QSize(640, 440));
+    EXPECT_EQ(image.pixel(5, 5), Palette::LightGray);  // client (0, 0) at the top-left: no menu bar above
+    // The "Exit Program" button at (259, 260), 120 x 70, is drawn over the background.
+    int buttonPixels = 0;
+    for (int x = 262; x < 376; ++x)
+        buttonPixels += image.pixel(x, 280) != Palette::LightGray ? 1 : 0;
+    EXPECT_GT(buttonPixels, 100);
+}
+
+TEST_F(Render, WindowsOpenAsTheProgramOpensThem)
+{
+    const QImage image = Run({QStringLiteral("random"), QStringLiteral("--number"), QStringLiteral("5")});
+    EXPECT_EQ(image.size(), QSize(640, 440));
+}
+
+TEST_F(Render, DialogsRenderByTheirResourceNames)
+{
+    EXPECT_FALSE(Run({QStringLiteral("DIALOG_1")}).isNull());
+    EXPECT_FALSE(Run({QStringLiteral("ABOUT")}).isNull());
+}
+
+TEST_F(Render, RejectsUnknownWindowsAndBadOptions)
+{
+    int code = 0;
+    EXPECT_TRUE(Run({QStringLiteral("nowhere")}, &code).isNull());
+    EXPECT_EQ(code, 2);
+    Run({QStringLiteral("frequency"), QStringLiteral("--span"), QStringLiteral("300")}, &code);
+    EXPECT_EQ(code, 2);
+    Run({QStringLiteral("frequency"), QStringLiteral("--click"), QStringLiteral("12")}, &code);
+    EXPECT_EQ(code, 2);
+}
+
+}  // namespace
+}  // namespace varneth::testing

@@ -1,0 +1,175 @@
+// The tested-number and span commands, and how each window is told of a
+// change: an invalidated chart area or an internal command.
+#include "tests/shell/recording_behaviour.h"
+#include "tests/shell/shell_test_support.h"
+
+namespace varneth::testing {
+namespace {
+
+class SelectionCommands : public ShellTest {
+protected:
+    // Opens the window of main-window button `button` with a recording behaviour.
+    AnalysisWindow& OpenRecorded(int button)
+    {
+        app->Kinds().SetBehaviour(KindOpenedByMainButton(button), Recorder(recording));
+        Click(Main(), button);
+        app->FlushPaints();  // the first paint
+        recording = Recording{};
+        return Top();
+    }
+    Recording recording;
+};
+
+struct StepCase {
+    int start;
+    int id;
+    int expected;
+};
+
+class NumberStep : public SelectionCommands, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(NumberStep, StepsWithWrapAndRepaintsTheChart)
+{
+    const StepCase& c = GetParam();
+    AnalysisWindow& regression = OpenRecorded(1001);
+    State().TestedNumber = c.start;
+    Click(regression, c.id);
+    EXPECT_EQ(State().TestedNumber, c.expected);
+    EXPECT_TRUE(regression.HasPendingPaint());
+    EXPECT_TRUE(recording.internalCommands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DownAndUp, NumberStep,
+                         ::testing::Values(StepCase{1, 1015, 39}, StepCase{39, 1016, 1}, StepCase{20, 1015, 19},
+                                           StepCase{20, 1016, 21}, StepCase{2, 1015, 1}, StepCase{38, 1016, 39}));
+
+// How each selection command shows its change in the window of each state.
+struct RouteCase {
+    int button;             // opens the window
+    int command;            // the selection command
+    int internalCommand;    // sent instead of repainting, 0 for a repaint
+};
+
+class SelectionRouting : public SelectionCommands, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(SelectionRouting, SendsTheInternalCommandOrInvalidates)
+{
+    const RouteCase& c = GetParam();
+    AnalysisWindow& window = OpenRecorded(c.button);
+    window.Command(c.command);
+    if (c.internalCommand == 0) {
+        EXPECT_TRUE(recording.internalCommands.empty());
+        EXPECT_TRUE(window.HasPendingPaint());
+    } else {
+        EXPECT_EQ(recording.internalCommands, std::vector<int>{c.internalCommand});
+        EXPECT_FALSE(window.HasPendingPaint());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByState, SelectionRouting,
+    ::testing::Values(
+        // Number DN/UP: the patterns view and the skipping table update in place.
+        RouteCase{1005, 1015, 11116}, RouteCase{1005, 1016, 11116}, RouteCase{1008, 1015, 11117},
+        RouteCase{1008, 1016, 11117}, RouteCase{1001, 1016, 0},
+        // The "Number to Test" items: only the skipping table updates in place.
+        RouteCase{1008, 601, 11117}, RouteCase{1008, 639, 11117}, RouteCase{1005, 620, 0}, RouteCase{1001, 639, 0},
+        // "Draws to Test" and the span buttons.
+        RouteCase{1008, 101, 11117}, RouteCase{1008, 106, 11117}, RouteCase{1000, 717, 0},
+        RouteCase{1002, 721, 0}));
+
+TEST_F(SelectionCommands, NumberToTestSetsTheNumberAndRepaintsEvenWhenUnchanged)
+{
+    AnalysisWindow& regression = OpenRecorded(1001);
+    Choose(regression, 601);
+    EXPECT_EQ(State().TestedNumber, 1);
+    EXPECT_TRUE(regression.HasPendingPaint());
+    app->FlushPaints();
+    Choose(regression, 639);
+    EXPECT_EQ(State().TestedNumber, 39);
+    app->FlushPaints();
+    EXPECT_EQ(recording.paints, 2);
+}
+
+TEST_F(SelectionCommands, SpanCommandsSetDrawsToTest)
+{
+    AnalysisWindow& frequency = OpenRecorded(1000);
+    for (int id = 717; id <= 721; ++id) {
+        Click(frequency, id);
+        EXPECT_EQ(State().DrawsToTest, id - 716);
+    }
+    Click(frequency, 1013);
+    AnalysisWindow& skipping = OpenRecorded(1008);
+    for (int command = 101; command <= 106; ++command) {
+        Choose(skipping, command);
+        EXPECT_EQ(State().DrawsToTest, command - 100);
+    }
+}
+
+TEST_F(SelectionCommands, NewRandomNumbersArePaintedAfterTheHandler)
+{
+    AnalysisWindow& random = OpenRecorded(1009);
+    State().randomSet = RandomSet{1, 2, 3, 4, 5};
+    Click(random, 1019);
+    EXPECT_EQ(recording.paints, 0);  // deferred
+    const RandomSet made = State().randomSet;
+    EXPECT_NE(made, (RandomSet{1, 2, 3, 4, 5}));
+    app->FlushPaints();
+    ASSERT_EQ(recording.paintedSets.size(), 1u);
+    EXPECT_EQ(recording.paintedSets[0], made);
+}
+
+TEST_F(SelectionCommands, PaintIsDeferredUntilTheEventLoopRuns)
+{
+    AnalysisWindow& frequency = OpenRecorded(1000);
+    frequency.InvalidateChartArea();
+    frequency.InvalidateChartArea();
+    EXPECT_EQ(recording.paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recording.paints, 1);
+    EXPECT_FALSE(frequency.HasPendingPaint());
+}
+
+TEST_F(SelectionCommands, InvalidatingTheChartAreaNeitherErasesNorRepaintsTheButtonsRow)
+{
+    AnalysisWindow& frequency = OpenRecorded(1000);
+    QImage& surface = frequency.Surface();
+    // Something drawn earlier in the chart area, where this paint draws nothing.
+    surface.setPixel(300, 200, Palette::Green);
+    recording.paintColour = Palette::Yellow;
+    frequency.InvalidateChartArea();
+    app->FlushPaints();
+    EXPECT_EQ(recording.paints, 1);
+    EXPECT_EQ(surface.pixel(300, 200), Palette::Green);
+    EXPECT_EQ(surface.pixel(kPaintedInside), Palette::Yellow);
+    // The first paint drew the buttons' row in Red; this one leaves it.
+    EXPECT_EQ(surface.pixel(kPaintedBelow), Palette::Red);
+}
+
+TEST_F(SelectionCommands, UncoveringAWindowErasesAndRepaintsIt)
+{
+    Click(Main(), 1004);
+    AnalysisWindow& select = Top();
+    app->FlushPaints();
+    select.Surface().setPixel(300, 200, Palette::Green);
+    AnalysisWindow& chart = app->OpenWindow(kFrequencyChart, select);
+    Click(chart, 1017);
+    app->FlushPaints();
+    EXPECT_EQ(select.Surface().pixel(300, 200), Palette::LightGray);
+}
+
+TEST_F(SelectionCommands, AnInternalCommandDrawsAtOnceOnTheOpenWindow)
+{
+    AnalysisWindow& patterns = OpenRecorded(1005);
+    ASSERT_NE(patterns.Surface().pixel(kDrawnAtOnce), Palette::Blue);
+    // Sent to the main window, it reaches the open window and has drawn
+    // before SendInternalCommand returns, with no paint in between.
+    Main().SendInternalCommand(11116);
+    EXPECT_EQ(recording.internalCommands, std::vector<int>{11116});
+    EXPECT_EQ(patterns.Surface().pixel(kDrawnAtOnce), Palette::Blue);
+    EXPECT_EQ(recording.paints, 0);
+    EXPECT_FALSE(patterns.HasPendingPaint());
+}
+
+}  // namespace
+}  // namespace varneth::testing

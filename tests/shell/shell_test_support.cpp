@@ -1,0 +1,22 @@
+#include "tests/shell/shell_test_support.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace varneth::testing {
+
+void ShellTest::Click(AnalysisWindow& window, int id)
+{
+    QPushButton* button = window.Button(id);
+    ASSERT_NE(button, nullptr) << "no button " << id << " in window " << window.Kind();
+    button->click();
+}
+
+void ShellTest::Choose(AnalysisWindow& window, int command)
+{
+    QAction* action = window.MenuAction(command);
+    ASSERT_NE(action, nullptr) << "no menu item " << command << " in window " << window.Kind();
+    action->trigger();
+}
+
+}  // namespace varneth::testing

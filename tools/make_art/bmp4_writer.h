@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace varneth::art {
+
+// Writes an indexed image of at most 16 colours as an uncompressed 4-bit Windows bitmap.
+bool WriteBmp4(const QImage& indexed, const QString& path);
+
+}  // namespace varneth::art

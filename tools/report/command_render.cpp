@@ -1,0 +1,158 @@
+// render: builds a window as the program would and writes its client area,
+// or a help dialog, to a PNG file. Needs no display.
+#include "tools/report/report_commands.h"
+
+#include "history/span_tables.h"
+#include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
+#include "shell/dialogs/dialog_registry.h"
+#include "shell/shared_commands.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace varneth::report {
+namespace {
+
+// How a window is reached: the main-window button that opens it, and for the
+// windows over a date selection, that the selection's id 1020 opens them.
+struct RenderTarget {
+    const char* name;
+    int mainButton;  // 0 for the main window itself
+    bool overDateSelection;
+};
+
+constexpr RenderTarget kTargets[] = {
+    {"main", 0, false},           {"frequency", 1000, false}, {"regression", 1001, false},
+    {"conjunction", 1002, false}, {"overdue", 1003, false},   {"chart-select", 1004, false},
+    {"patterns", 1005, false},    {"entry-select", 1006, false}, {"trend-select", 1007, false},
+    {"skipping", 1008, false},    {"random", 1009, false},    {"chart", 1004, true},
+    {"trend", 1007, true},        {"entry", 1006, true},
+};
+
+const RenderTarget* FindTarget(const QString& name)
+{
+    for (const RenderTarget& target : kTargets) {
+        if (name == QLatin1String(target.name))
+            return &target;
+    }
+    return nullptr;
+}
+
+// --span 200|100|50|25|10|all as the DrawsToTest value 1..6.
+int ParseSpan(const QString& text)
+{
+    for (int s = 1; s <= kSpanCount; ++s) {
+        if (text == QString::number(SpanLength[s]))
+            return s;
+    }
+    if (text == QLatin1String("all"))
+        return kSpanCount + 1;
+    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"").arg(text).toStdString());
+}
+
+// Every "--click X,Y" in order.
+std::vector<QPoint> ClickOptions(const QStringList& args)
+{
+    std::vector<QPoint> clicks;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] != QLatin1String("--click"))
+            continue;
+        const QStringList xy = i + 1 < args.size() ? args[i + 1].split(QLatin1Char(',')) : QStringList();
+        if (xy.size() != 2)
+            throw UsageError("--click needs X,Y in client coordinates");
+        clicks.emplace_back(ReportContext::ParseInt(xy[0], -32768, 32767, QStringLiteral("--click X")),
+                            ReportContext::ParseInt(xy[1], -32768, 32767, QStringLiteral("--click Y")));
+    }
+    return clicks;
+}
+
+// Selects the draw `index` in the open date-selection window, as its
+// navigation would, and has it show the selection.
+void SelectDraw(AnalyzerApp& app, int index)
+{
+    AppState& state = app.State();
+    const int drawCount = state.history.Store().DrawCount();
+    // The entry selection reaches the last 200 draws and the next one.
+    const bool entry = state.WindowState == 7;
+    const int low = entry ? drawCount - 200 : 0;
+    const int high = entry ? drawCount : drawCount - 1;
+    if (index < low || index > high)
+        throw UsageError(QStringLiteral("--select must be from %1 to %2 here").arg(low).arg(high).toStdString());
+    state.SelectedDrawIndex = index;
+    if (entry)
+        state.RecentPosition = index - (drawCount - 201);
+    app.SendInternalCommand(kShowCalendarCommand);
+}
+
+int WriteImage(const QImage& image, const QString& path)
+{
+    if (image.isNull() || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "varneth-report render: cannot write %s\n", path.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
+
+int RenderDialogResource(const QString& name, const QString& out)
+{
+    const std::unique_ptr<QDialog> dialog = BuildResourceDialog(nullptr, name);
+    if (!dialog)
+        throw UsageError(QStringLiteral("no window or dialog named %1").arg(name).toStdString());
+    return WriteImage(dialog->grab().toImage(), out);
+}
+
+}  // namespace
+
+int RunRender(ReportContext& context)
+{
+    const QStringList& args = context.Args();
+    if (args.isEmpty() || args.front().startsWith(QLatin1String("--")))
+        throw UsageError("render needs a WINDOW");
+    const QString name = args.front();
+    const QString out = context.RequiredOption(QStringLiteral("--out"));
+    const RenderTarget* target = FindTarget(name);
+    if (!target)
+        return RenderDialogResource(name, out);
+
+    // The program's history, saved (if a click ever saved) to a scratch file.
+    QTemporaryDir scratch;
+    AnalyzerApp app(HistoryKeeper(context.Store(), scratch.filePath(QStringLiteral("history.csv"))));
+    app.SetDialogRunner([](QWidget*, const QString&) {});
+    AnalysisWindow& main = app.OpenMainWindow();
+    if (const auto number = context.Option(QStringLiteral("--number")))
+        app.State().TestedNumber = ReportContext::ParseInt(*number, 1, 39, QStringLiteral("--number"));
+
+    if (target->mainButton != 0)
+        main.Command(target->mainButton);
+    if (const auto select = context.Option(QStringLiteral("--select"))) {
+        if (target->mainButton < 1004 || target->mainButton > 1007 || target->mainButton == 1005)
+            throw UsageError("--select is for the date selections and the windows they open");
+        SelectDraw(app, ReportContext::ParseInt(*select, 0, kMaxDrawCount, QStringLiteral("--select")));
+    }
+    if (target->overDateSelection) {
+        app.FlushPaints();
+        app.TopWindow()->Command(1020);
+        if (app.State().WindowState < 11)
+            throw UsageError(QStringLiteral("%1 did not open over its date selection").arg(name).toStdString());
+    }
+    // The constructors set DrawsToTest; the option applies to the open window.
+    if (const auto span = context.Option(QStringLiteral("--span")))
+        app.State().DrawsToTest = ParseSpan(*span);
+
+    AnalysisWindow& window = *app.TopWindow();
+    app.FlushPaints();
+    for (const QPoint click : ClickOptions(args)) {
+        window.LeftButtonDown(click.x(), click.y());
+        app.FlushPaints();
+    }
+    app.FlushPaints();
+    return WriteImage(window.ClientArea()->grab().toImage(), out);
+}
+
+}  // namespace varneth::report
