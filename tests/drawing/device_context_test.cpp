@@ -118,6 +118,26 @@ TEST_F(RectangleTest, OnePixelWideRectangleIsAVerticalLineOfThePen)
     EXPECT_EQ(Pixel(30, 12), Yellow);
 }
 
+TEST(NestedContextTest, AHandlersOwnContextDrawsWhileThePaintContextIsOpen)
+{
+    QImage surface(40, 20, QImage::Format_RGB32);
+    surface.fill(LightGray);
+    DeviceContext paint(surface);
+    paint.SetBkColor(LightGray);
+    paint.TextOut(0, 0, std::string_view("7"), 1);
+    {
+        DeviceContext handler(surface);
+        handler.SelectPen(Pen{PenStyle::Solid, 1, Red});
+        handler.MoveTo(30, 5);
+        handler.LineTo(30, 6);
+    }
+    paint.SelectPen(Pen{PenStyle::Solid, 1, Blue});
+    paint.MoveTo(35, 5);
+    paint.LineTo(35, 6);
+    EXPECT_EQ(surface.pixel(30, 5), Red);
+    EXPECT_EQ(surface.pixel(35, 5), Blue);
+}
+
 TEST(TextOutTest, CellsAreFilledWithTheBackgroundOnlyAsFarAsTheCountReaches)
 {
     QImage surface(200, 40, QImage::Format_RGB32);

@@ -29,7 +29,7 @@ protected:
         dc = std::make_unique<DeviceContext>(surface);
     }
 
-    // Ends painting so that the surface holds every pixel drawn so far.
+    // Releases the device context, as a handler releases its own, and gives the surface.
     const QImage& Drawn()
     {
         dc.reset();
