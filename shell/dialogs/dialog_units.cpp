@@ -31,9 +31,18 @@ QPoint DialogUnits::ToPixels(QPoint units) const
     return QPoint(ToPixelsX(units.x()), ToPixelsY(units.y()));
 }
 
+QSize DialogUnits::ToPixels(QSize units) const
+{
+    return QSize(ToPixelsX(units.width()), ToPixelsY(units.height()));
+}
+
 QRect DialogUnits::ToPixels(const QRect& units) const
 {
-    return QRect(ToPixels(units.topLeft()), QSize(ToPixelsX(units.width()), ToPixelsY(units.height())));
+    // Both corners are converted, so that boxes which meet in units also meet
+    // in pixels and a control ending at the dialog's edge stays inside it.
+    const QPoint topLeft = ToPixels(units.topLeft());
+    const QPoint end = ToPixels(units.topLeft() + QPoint(units.width(), units.height()));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
 }  // namespace varneth

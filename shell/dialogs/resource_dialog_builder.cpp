@@ -104,7 +104,7 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const DialogTemplate& dial
 
     // The template's size is the client area; its position is relative to
     // the parent window's client area.
-    dialog->setFixedSize(units.ToPixels(dialogTemplate.frame).size());
+    dialog->setFixedSize(units.ToPixels(dialogTemplate.frame.size()));
     const QPoint offset = units.ToPixels(dialogTemplate.frame.topLeft());
     dialog->move(parent ? parent->window()->mapToGlobal(offset) : offset);
     return dialog;
