@@ -19,6 +19,11 @@ constexpr CommandCase kHelpAndAboutCommands[] = {
     {118, "DIALOG_0"},
 };
 
+void PrintTo(const CommandCase& commandCase, std::ostream* out)
+{
+    *out << commandCase.command << " -> " << commandCase.resource;
+}
+
 class CommandDialogTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandDialogTest, OpensItsDialogWhoseTemplateExists)

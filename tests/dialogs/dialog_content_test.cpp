@@ -59,6 +59,11 @@ const DialogCase kDialogs[] = {
     {"ABOUT", "About ", {89, 14, 141, 145}, 5, "Version " VARNETH_VERSION},
 };
 
+void PrintTo(const DialogCase& dialogCase, std::ostream* out)
+{
+    *out << dialogCase.name;
+}
+
 class DialogContentTest : public ::testing::TestWithParam<DialogCase> {
 protected:
     void SetUp() override { testing::EnsureGuiApplication(); }

@@ -75,13 +75,17 @@ struct CloseCase {
     void (*close)(QWidget&);
 };
 
+void PrintTo(const CloseCase& closeCase, std::ostream* out)
+{
+    *out << closeCase.how;
+}
+
 const CloseCase kWaysToClose[] = {{"Ok", &PressOk}, {"Escape", &PressEscape}, {"WindowClose", &CloseWindow}};
 
 class DialogModalityTest : public ::testing::TestWithParam<CloseCase> {
 protected:
     void SetUp() override
     {
-        testing::EnsureGuiApplication();
         mainWindow_.setWindowTitle(QStringLiteral("Varneth Lottery Analyzer"));
         mainWindow_.setGeometry(100, 100, 640, 480);
         mainWindow_.show();
@@ -90,6 +94,7 @@ protected:
         analysisWindow_.show();
     }
 
+    testing::GuiApplicationMember application_;
     QWidget mainWindow_;
     QWidget analysisWindow_;
 };

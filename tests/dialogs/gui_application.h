@@ -19,6 +19,11 @@ inline void EnsureGuiApplication()
     }
 }
 
+// Members of this type come first in a fixture whose other members are widgets.
+struct GuiApplicationMember {
+    GuiApplicationMember() { EnsureGuiApplication(); }
+};
+
 }  // namespace varneth::testing
 
 // Lets test names and failure messages show a QString parameter as text.
