@@ -1,19 +1,22 @@
 #include "shell/dialogs/dialog_units.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace varneth {
 
 DialogUnits DialogUnits::ForFont(const QFont& font)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int letterWidths = metrics.horizontalAdvance(letters);
-    // Rounded up, so that the texts written for a box never need more room
-    // than the box gives them.
-    const int averageLetter = (letterWidths + int(letters.size()) - 1) / int(letters.size());
-    return DialogUnits(averageLetter, metrics.lineSpacing());
+    // Both rounded up: a box of 8 vertical units per line must hold as many
+    // lines as the text layout makes, and the texts written for a box must
+    // never need more width than it gives them.
+    const int averageLetter = int(std::ceil(metrics.horizontalAdvance(letters) / double(letters.size())));
+    const int lineHeight = int(std::ceil(metrics.lineSpacing()));
+    return DialogUnits(averageLetter, lineHeight);
 }
 
 int DialogUnits::ToPixelsX(int units) const
