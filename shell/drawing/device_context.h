@@ -1,0 +1,93 @@
+#pragma once
+
+#include "shell/drawing/palette.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <string_view>
+
+class QPainter;
+
+namespace varneth {
+
+enum class PenStyle { Solid, Dotted };
+
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    QRgb colour = Palette::Black;
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+struct Brush {
+    QRgb colour = Palette::White;
+    friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+// A device context over a window's persistent client-area surface. Everything drawn stays on
+// the surface until drawn over; nothing is erased behind the caller's back.
+//
+// Pixel rules (aliasing off, integer pixel coordinates, pixel (x, y) is the one whose top-left
+// corner is (x, y)):
+// - LineTo draws the pixels of the Bresenham line from the current position to (x, y) with the
+//   end point itself NOT drawn; a width-1 line from (x, y) to (x, y + 1) sets exactly (x, y).
+//   A pen of width w > 1 stamps a w x w square on each of those pixels, covering
+//   [p - w/2, p + (w-1)/2] in both axes, so wide lines get square ends and frames get full corners.
+//   A dotted pen (width 1) draws 3 pixels on, 3 off, starting on at the current position; the
+//   off pixels are filled with the background colour, as an opaque background mode does.
+// - Rectangle(l, t, r, b): the outline runs along the columns l and r-1 and the rows t and b-1
+//   (the pixels a width-1 pen covers; right and bottom exclusive). A pen of width w covers
+//   [edge - w/2, edge + (w-1)/2] across each edge, so the border is centred on the edges. The
+//   brush fills every pixel strictly inside the outline. An empty rectangle draws nothing.
+// - TextOut(x, y, text, count) draws exactly count characters (blanks past the end of text)
+//   with the top-left of the first character cell at (x, y); their cells (advance width x font
+//   height) are first filled with the background colour, so only those cells are overwritten.
+// - BitBlt copies the image unchanged with its top-left corner at (x, y).
+class DeviceContext {
+public:
+    explicit DeviceContext(QImage& surface);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    QImage& Surface() { return surface_; }
+
+    QRgb SetBkColor(QRgb colour);
+    QRgb SetTextColor(QRgb colour);
+    QRgb BkColor() const { return bkColour_; }
+    QRgb TextColor() const { return textColour_; }
+
+    void TextOut(int x, int y, std::string_view text, int count);
+    void TextOut(int x, int y, const QString& text, int count);
+
+    // Select an object and get back the one it replaces (select that again to restore).
+    Pen SelectPen(const Pen& pen);
+    Brush SelectBrush(const Brush& brush);
+    const Pen& CurrentPen() const { return pen_; }
+    const Brush& CurrentBrush() const { return brush_; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    QPoint CurrentPosition() const { return position_; }
+
+    void Rectangle(int left, int top, int right, int bottom);
+
+    void BitBlt(int x, int y, const QImage& image);
+
+private:
+    void FillPixels(int left, int top, int width, int height, QRgb colour);
+    void StampPen(int x, int y, QRgb colour);
+
+    QImage& surface_;
+    std::unique_ptr<QPainter> painter_;
+    Pen pen_;
+    Brush brush_;
+    QRgb bkColour_ = Palette::White;
+    QRgb textColour_ = Palette::Black;
+    QPoint position_{0, 0};
+};
+
+}  // namespace varneth
