@@ -2,6 +2,7 @@
 
 #include "shell/dialogs/dialog_icons.h"
 #include "shell/dialogs/dialog_units.h"
+#include "shell/drawing/system_font.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -81,6 +82,9 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const DialogTemplate& dial
                                                         Qt::WindowCloseButtonHint);
     dialog->setObjectName(dialogTemplate.name);
     dialog->setWindowTitle(dialogTemplate.caption);
+    // Dialogs use the program's one font, so that they look and measure the
+    // same on every machine as the windows' texts do.
+    dialog->setFont(SystemFont());
     const DialogUnits units = DialogUnits::ForFont(dialog->font());
 
     int textIndex = 0;
