@@ -13,7 +13,8 @@ namespace varneth {
 
 namespace {
 
-// Icons show at their natural size, whatever the box of their control.
+// Icons show at their natural size, centred across the box of their control
+// and at its top.
 constexpr int kIconSize = 32;
 
 void AddText(QDialog& dialog, const DialogControl& control, const QRect& box, int textIndex)
@@ -41,7 +42,8 @@ void AddIcon(QDialog& dialog, const DialogControl& control, const QRect& box)
     auto* label = new QLabel(&dialog);
     label->setObjectName(QStringLiteral("icon-") + control.icon);
     label->setPixmap(QIcon(IconResourcePath(control.icon)).pixmap(kIconSize, kIconSize));
-    label->setGeometry(QRect(box.topLeft(), QSize(kIconSize, kIconSize)));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(QRect(box.topLeft(), box.size().expandedTo(QSize(kIconSize, kIconSize))));
 }
 
 void AddBlackFrame(QDialog& dialog, const QRect& box)
