@@ -86,7 +86,7 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const DialogTemplate& dial
     dialog->setWindowTitle(dialogTemplate.caption);
     // Dialogs use the program's one font, so that they look and measure the
     // same on every machine as the windows' texts do.
-    dialog->setFont(SystemFont());
+    dialog->setFont(SystemFont::WidgetFont());
     const DialogUnits units = DialogUnits::ForFont(dialog->font());
 
     int textIndex = 0;
