@@ -26,7 +26,7 @@ std::string SpanText(int drawsToNewest)
 
 }  // namespace
 
-TrendFigures ComputeTrendFigures(const std::vector<Draw>& archive, DrawIndex from, int testedNumber)
+TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, int testedNumber)
 {
     const int limit = static_cast<int>(archive.size());  // L
     assert(from >= 0 && from < limit);
@@ -44,7 +44,7 @@ TrendFigures ComputeTrendFigures(const std::vector<Draw>& archive, DrawIndex fro
     int x = kTrendStart.x;
     for (int k = from; k <= f.end; ++k) {
         x += 1;
-        tenths += archive[k].Contains(testedNumber) ? kDrawnTenths : kMissedTenths;
+        tenths += archive[static_cast<std::size_t>(k)].Contains(testedNumber) ? kDrawnTenths : kMissedTenths;
         // Integer division truncates toward zero, as trunc(V) does below 0.
         f.points.push_back({x, tenths / 10});
     }

@@ -2,6 +2,7 @@
 
 #include "history/draw.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct TrendFigures {
     std::vector<TrendPoint> points;
 };
 
-// from is 0..DrawCount - 1 of the archive.
-TrendFigures ComputeTrendFigures(const std::vector<Draw>& archive, DrawIndex from, int testedNumber);
+// The draws that may be shown are the whole of `archive` (L of them); from is 0..L - 1.
+TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, int testedNumber);
 
 }  // namespace varneth

@@ -45,6 +45,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text, int count)
     const QString cells = SystemFont::Cells(text, count);
     FillPixels(x, y, SystemFont::TextWidth(cells), SystemFont::CellHeight, bkColour_);
     QPainter painter(&surface_);
+    painter.setClipRect(DrawableArea());
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(QColor::fromRgb(textColour_));
     SystemFont::Draw(painter, x, y, cells);
@@ -142,13 +143,26 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 void DeviceContext::BitBlt(int x, int y, const QImage& image)
 {
     QPainter painter(&surface_);
+    painter.setClipRect(DrawableArea());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, image);
 }
 
+QRect DeviceContext::SelectClipRect(const QRect& rect)
+{
+    const QRect previous = clip_;
+    clip_ = rect;
+    return previous;
+}
+
+QRect DeviceContext::DrawableArea() const
+{
+    return clip_.isNull() ? surface_.rect() : clip_.intersected(surface_.rect());
+}
+
 void DeviceContext::FillPixels(int left, int top, int width, int height, QRgb colour)
 {
-    const QRect area = QRect(left, top, width, height).intersected(surface_.rect());
+    const QRect area = QRect(left, top, width, height).intersected(DrawableArea());
     if (area.isEmpty()) {
         return;
     }

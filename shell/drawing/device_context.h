@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <string_view>
@@ -76,7 +77,14 @@ public:
 
     void BitBlt(int x, int y, const QImage& image);
 
+    // Limits every later drawing of this context to the pixels of `rect` (a null rect lifts the
+    // limit) and returns the previous limit, to select again when done.
+    QRect SelectClipRect(const QRect& rect);
+    const QRect& ClipRect() const { return clip_; }
+
 private:
+    QRect DrawableArea() const;
+
     void FillPixels(int left, int top, int width, int height, QRgb colour);
     void StampPen(int x, int y, QRgb colour);
 
@@ -86,6 +94,7 @@ private:
     QRgb bkColour_ = Palette::White;
     QRgb textColour_ = Palette::Black;
     QPoint position_{0, 0};
+    QRect clip_;
 };
 
 }  // namespace varneth

@@ -37,6 +37,16 @@ TEST(TrendFigures, SpanTextAndEndFollowTheDrawsLeft)
     }
 }
 
+TEST(TrendFigures, DrawsPastTheLimitAreNotShown)
+{
+    const std::vector<Draw> archive = RotatingDraws(1000, 2, 38);
+    const TrendFigures f = ComputeTrendFigures(std::span(archive).first(700), 400, 2);
+    EXPECT_EQ(f.drawsToNewest, 300);
+    EXPECT_EQ(f.spanText, "300  Draws");
+    EXPECT_EQ(f.end, 699);
+    EXPECT_EQ(f.points.size(), 300u);
+}
+
 TEST(TrendFigures, OneDrawIsOneSegment)
 {
     std::vector<Draw> archive = RotatingDraws(300, 2, 38);
