@@ -5,12 +5,18 @@
 #include "shell/main_window.h"
 #include "shell/shared_commands.h"
 
+#include <QMessageBox>
+
 #include <algorithm>
 
 namespace varneth {
 
 AnalyzerApp::AnalyzerApp(HistoryKeeper history)
-    : state_(std::move(history)), dialogRunner_(RunResourceDialog)
+    : state_(std::move(history)),
+      dialogRunner_(RunResourceDialog),
+      messageRunner_([](QWidget* parent, const QString& title, const QString& text) {
+          QMessageBox::warning(parent, title, text);
+      })
 {
     RegisterSharedCommands(commands_);
     kinds_.SetBehaviour(kMainWindow, MakeBehaviourFactory<MainWindowBehaviour>());
@@ -88,6 +94,11 @@ void AnalyzerApp::RunDialog(QWidget* parent, const QString& resourceName)
     if (resourceName.isEmpty())
         return;
     dialogRunner_(parent, resourceName);
+}
+
+void AnalyzerApp::ShowMessage(QWidget* parent, const QString& title, const QString& text)
+{
+    messageRunner_(parent, title, text);
 }
 
 void AnalyzerApp::WindowClosed(AnalysisWindow& window)

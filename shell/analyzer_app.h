@@ -26,6 +26,8 @@ class AnalyzerApp : public QObject {
 public:
     // Shows a dialog resource modally with `parent` as parent.
     using DialogRunner = std::function<void(QWidget* parent, const QString& resourceName)>;
+    // Shows a warning message modally with `parent` as parent.
+    using MessageRunner = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 
     // Registers the shared commands and every window module built in.
     explicit AnalyzerApp(HistoryKeeper history);
@@ -57,6 +59,9 @@ public:
     // Help and About dialogs; tests replace the modal runner.
     void RunDialog(QWidget* parent, const QString& resourceName);
     void SetDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
+    // A warning the user must acknowledge (a save that failed); tests replace the runner.
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+    void SetMessageRunner(MessageRunner runner) { messageRunner_ = std::move(runner); }
 
     // True once the main window has closed, which ends the program.
     bool Finished() const { return finished_; }
@@ -74,6 +79,7 @@ private:
     std::vector<QPointer<AnalysisWindow>> windows_;  // main window first
     std::unique_ptr<AnalysisWindow> mainWindow_;
     DialogRunner dialogRunner_;
+    MessageRunner messageRunner_;
     bool finished_ = false;
 };
 

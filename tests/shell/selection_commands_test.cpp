@@ -151,11 +151,11 @@ TEST_F(SelectionCommands, UncoveringAWindowErasesAndRepaintsIt)
     Click(Main(), 1004);
     AnalysisWindow& select = Top();
     app->FlushPaints();
-    select.Surface().setPixel(300, 200, Palette::Green);
+    select.Surface().setPixel(450, 230, Palette::Green);
     AnalysisWindow& chart = app->OpenWindow(kFrequencyChart, select);
     Click(chart, 1017);
     app->FlushPaints();
-    EXPECT_EQ(select.Surface().pixel(300, 200), Palette::LightGray);
+    EXPECT_EQ(select.Surface().pixel(450, 230), Palette::LightGray);
 }
 
 TEST_F(SelectionCommands, AnInternalCommandDrawsAtOnceOnTheOpenWindow)

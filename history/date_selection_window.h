@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/kind_behaviour.h"
+
+namespace varneth {
+
+struct AppState;
+struct WindowModuleRegistry;
+
+// The three date-selection windows (the chart's end date, the draw to enter
+// or correct, the trend graph's start date): a calendar of the selected
+// draw's month with its day framed, its date and its five numbers.
+class DateSelectionBehaviour : public KindBehaviour {
+public:
+    void Construct(AnalysisWindow& window) override;
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override;
+    void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
+};
+
+// The paint routine of all three windows; ends with ShowCalendar.
+void PaintDateWindow(AnalysisWindow& window, DeviceContext& dc);
+
+// Draws the selection-dependent parts (date line, month heading, the 42 day
+// cells, the five numbers) and leaves DrawDateText and ChartEndText set for
+// the window opened next.
+void ShowCalendar(AppState& state, DeviceContext& dc);
+
+// Kinds 5, 7 and 8, the navigation commands and the opening of the window
+// over the selection.
+void RegisterDateSelectionWindows(WindowModuleRegistry& registry);
+
+}  // namespace varneth

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "history/draw.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace varneth {
+
+// The number grid of the draw entry window: number n sits in column
+// (n - 1) div 7 and row (n - 1) mod 7, seven numbers a column; the last
+// column holds 36 to 39 and three empty cells.
+struct GridCell {
+    int column;  // 0..5
+    int row;     // 0..6
+};
+GridCell GridCellOf(int number);
+
+// The rectangle of client points a press must fall in to reach the grid.
+bool InGridRectangle(int x, int y);
+
+// The number whose cell holds client point (x, y); none outside the cells'
+// columns and rows and on the three empty cells.
+std::optional<int> NumberAt(int x, int y);
+
+// The five numbers being entered, places 1..5 at [0]..[4]; 0 is an empty
+// place. Kept in ascending order, so empty places come first.
+using EntryPlaces = std::array<std::uint8_t, 5>;
+
+// A click on number n: a chosen number is deselected (its place emptied);
+// another fills the first empty place, or is ignored when all five are
+// chosen. The places are sorted afterwards. Returns true when n was
+// deselected, so its mark has to be erased.
+bool ToggleNumber(EntryPlaces& places, int n);
+
+// Ascending order by exchange; empty places move to the front.
+void SortPlaces(EntryPlaces& places);
+
+// No place is empty.
+bool IsComplete(const EntryPlaces& places);
+
+}  // namespace varneth

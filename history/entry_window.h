@@ -1,0 +1,42 @@
+#pragma once
+
+#include "history/entry_selection.h"
+#include "shell/kind_behaviour.h"
+
+namespace varneth {
+
+struct WindowModuleRegistry;
+
+// The draw entry window: the five numbers of the draw chosen in the entry
+// selection are edited on a grid of the numbers 1 to 39 and saved to the
+// history, a new draw at slot 201, a correction at slots 1 to 200.
+class EntryWindowBehaviour : public KindBehaviour {
+public:
+    void Construct(AnalysisWindow& window) override;
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override;
+    void LeftButtonDown(AnalysisWindow& window, int x, int y) override;
+    bool Command(AnalysisWindow& window, int command) override;
+    void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
+
+    const EntryPlaces& EntrySelection() const { return selection_; }
+    bool EntryValid() const { return valid_; }
+
+private:
+    // Applies the last click to the selection and shows the places, their
+    // marks on the grid and whether the five can be saved.
+    void UpdateEntry(DeviceContext& dc);
+    // Id 1000: stores a complete selection and closes the window. A save
+    // that fails says why and leaves the window open and the history as it
+    // was.
+    void SaveEntry(AnalysisWindow& window);
+
+    EntryPlaces selection_{};
+    bool valid_ = false;
+    int clickX_ = 0;
+    int clickY_ = 0;
+};
+
+// Kind 13.
+void RegisterEntryWindow(WindowModuleRegistry& registry);
+
+}  // namespace varneth
