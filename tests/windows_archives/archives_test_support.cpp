@@ -1,12 +1,8 @@
 #include "tests/windows_archives/archives_test_support.h"
 
-#include "history/draw_calendar.h"
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/system_font.h"
 #include "shell/shared_commands.h"
-#include "shell/window_kind.h"
-
-#include <typeinfo>
 
 namespace varneth::testing {
 
@@ -24,26 +20,13 @@ AnalysisWindow& ArchivesTest::OpenOverDateSelection(int mainButton, int index)
     Click(Main(), mainButton);
     AnalysisWindow& selection = Top();
     app->FlushPaints();
-
-    // A build without the date-selection windows has bare ones: the test then
-    // leaves the selection and grays the items as they would.
-    const bool bare = typeid(selection.Behaviour()) == typeid(KindBehaviour);
-    AppState& state = State();
-    state.SelectedDrawIndex = index;
-    if (bare) {
-        state.SelectionLimit = state.history.Store().DrawCount();
-        state.DrawDateText = FormatDrawDate(DrawDateOf(static_cast<DrawIndex>(index)));
-        state.ChartEndText = FormatChartEnd(static_cast<DrawIndex>(index), state.DrawDateText);
-    }
+    // The draw chosen as the selection's navigation leaves it, shown.
+    State().SelectedDrawIndex = index;
     app->SendInternalCommand(kShowCalendarCommand);
-
-    Click(selection, 1020);
-    if (bare) {
-        for (int command : {301, 302, 303, 304, 401, 402, 403, 404, 1131, 1161})
-            selection.EnableMenuItem(command, false);
-        app->OpenWindow(selection.Kind() == kFrequencyChartSelect ? kFrequencyChart : kTrendGraph, selection);
-    }
     app->FlushPaints();
+    Click(selection, 1020);
+    app->FlushPaints();
+    EXPECT_NE(&Top(), &selection) << "1020 opened nothing over window " << selection.Kind();
     return Top();
 }
 
