@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace varneth {
@@ -15,14 +16,7 @@ constexpr int DotRun = 3;
 
 }  // namespace
 
-DeviceContext::DeviceContext(QImage& surface)
-    : surface_(surface), painter_(std::make_unique<QPainter>(&surface))
-{
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-DeviceContext::~DeviceContext() = default;
+DeviceContext::DeviceContext(QImage& surface) : surface_(surface) {}
 
 QRgb DeviceContext::SetBkColor(QRgb colour)
 {
@@ -50,8 +44,10 @@ void DeviceContext::TextOut(int x, int y, const QString& text, int count)
     }
     const QString cells = SystemFont::Cells(text, count);
     FillPixels(x, y, SystemFont::TextWidth(cells), SystemFont::CellHeight, bkColour_);
-    painter_->setPen(QColor::fromRgb(textColour_));
-    SystemFont::Draw(*painter_, x, y, cells);
+    QPainter painter(&surface_);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor::fromRgb(textColour_));
+    SystemFont::Draw(painter, x, y, cells);
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen)
@@ -145,17 +141,34 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 void DeviceContext::BitBlt(int x, int y, const QImage& image)
 {
-    painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->drawImage(x, y, image);
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainter painter(&surface_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, image);
 }
 
 void DeviceContext::FillPixels(int left, int top, int width, int height, QRgb colour)
 {
-    if (width <= 0 || height <= 0) {
+    const QRect area = QRect(left, top, width, height).intersected(surface_.rect());
+    if (area.isEmpty()) {
         return;
     }
-    painter_->fillRect(left, top, width, height, QColor::fromRgb(colour));
+    switch (surface_.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: {
+        const QRgb opaque = colour | 0xFF000000u;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+            std::fill(row + area.left(), row + area.right() + 1, opaque);
+        }
+        break;
+    }
+    default: {
+        QPainter painter(&surface_);
+        painter.fillRect(area, QColor::fromRgb(colour));
+        break;
+    }
+    }
 }
 
 void DeviceContext::StampPen(int x, int y, QRgb colour)

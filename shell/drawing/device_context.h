@@ -6,10 +6,7 @@
 #include <QPoint>
 #include <QString>
 
-#include <memory>
 #include <string_view>
-
-class QPainter;
 
 namespace varneth {
 
@@ -28,7 +25,10 @@ struct Brush {
 };
 
 // A device context over a window's persistent client-area surface. Everything drawn stays on
-// the surface until drawn over; nothing is erased behind the caller's back.
+// the surface until drawn over; nothing is erased behind the caller's back. A context holds no
+// painter between operations, so several may be open on one surface at once (a handler that
+// draws at once makes its own while the paint routine's is still open), and drawing on the
+// surface is finished when each call returns.
 //
 // Pixel rules (aliasing off, integer pixel coordinates, pixel (x, y) is the one whose top-left
 // corner is (x, y)):
@@ -49,7 +49,6 @@ struct Brush {
 class DeviceContext {
 public:
     explicit DeviceContext(QImage& surface);
-    ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
 
@@ -82,7 +81,6 @@ private:
     void StampPen(int x, int y, QRgb colour);
 
     QImage& surface_;
-    std::unique_ptr<QPainter> painter_;
     Pen pen_;
     Brush brush_;
     QRgb bkColour_ = Palette::White;

@@ -17,8 +17,10 @@ namespace SystemFont {
 inline constexpr int PixelSize = 12;
 // Height of a character cell: the part of the surface an opaque text covers below its y.
 inline constexpr int CellHeight = 16;
-// Distance from the top of a cell to the baseline of its characters.
-inline constexpr int Baseline = 13;
+// Distance from the top of a cell to the baseline of its characters. Capitals and digits fill
+// rows 3 to 11 of the cell and descenders end in row 14, so a line of text 15 pixels below
+// another (as some windows place them) covers only the empty last row of the one above.
+inline constexpr int Baseline = 12;
 
 // The face itself; valid once the resources are linked in.
 const QRawFont& Face();
