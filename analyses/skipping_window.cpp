@@ -17,11 +17,10 @@ constexpr int kGridSize = 10;
 
 constexpr int CellX(int column) { return 147 + 40 * column; }
 constexpr int CellTextY(int row) { return 70 + 30 * row; }
-// The blank box of a cell spans the rows its tally's digits cover: rows 4 to
-// 13 of the text cell, the baseline row included, since the round digits
-// (0, 3, 5, 6, 8, 9) reach down onto it.
+// The blank box of a cell covers rows 3 to 12 of its text cell, where the
+// digits of a tally lie, so it wipes the previous tally.
 constexpr int BlankTop(int row) { return CellTextY(row) + 3; }
-constexpr int BlankBottom(int row) { return CellTextY(row) + 14; }
+constexpr int BlankBottom(int row) { return CellTextY(row) + 13; }
 
 class SkippingBehaviour : public KindBehaviour {
 public:
