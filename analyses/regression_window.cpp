@@ -26,6 +26,28 @@ constexpr std::array<QRgb, kSpanCount + 1> kSpanColours{0,
 
 constexpr int RowY(int span) { return 15 * span + 3; }
 
+// The rows a regression line may cover: those of the drawing lines, between
+// the rows of figures and the time marks. A steep line of a short span would
+// otherwise run on through the figures, the frame and the time marks; its
+// right end always lies inside, so only the left end moves, along the line,
+// to the band's edge. The width-3 pen adds a row on either side of these.
+constexpr int kLineTopRow = 96;
+constexpr int kLineBottomRow = 364;
+
+LineSegment KeepInLineBand(LineSegment line)
+{
+    const int edge = line.y1 < kLineTopRow ? kLineTopRow : line.y1 > kLineBottomRow ? kLineBottomRow : line.y1;
+    if (edge == line.y1 || line.y2 == line.y1)
+        return line;
+    // x where the line crosses the edge row, rounded to the nearest column.
+    const long dx = line.x2 - line.x1;
+    const long dy = line.y2 - line.y1;
+    const long rise = edge - line.y1;
+    line.x1 += static_cast<int>((2 * rise * dx + dy) / (2 * dy));
+    line.y1 = edge;
+    return line;
+}
+
 // One span's row: each field at its x, drawn with its fixed number of characters.
 void DrawSpanRow(DeviceContext& dc, const RegressionSpan& row, std::string_view label)
 {
@@ -74,7 +96,8 @@ public:
             const RegressionSpan& row = figures.spans[s];
             dc.SetTextColor(kSpanColours[s]);
             DrawSpanRow(dc, row, SpanTitle(s));
-            DrawLine(dc, row.line.x1, row.line.y1, row.line.x2, row.line.y2, PenStyle::Solid, 3, kSpanColours[s]);
+            const LineSegment line = KeepInLineBand(row.line);
+            DrawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, kSpanColours[s]);
         }
     }
 };

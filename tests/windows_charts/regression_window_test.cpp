@@ -146,5 +146,22 @@ TEST_F(RegressionWindow, NumberAbsentFromASpanShowsDashesAndAFlatLine)
         EXPECT_EQ(Pixel(x, 161), Palette::Magenta) << x;
 }
 
+TEST_F(RegressionWindow, SteepLinesOfEveryNumberStayBetweenTheFiguresAndTheTimeMarks)
+{
+    for (int n = 1; n <= 39; ++n) {
+        Pick(600 + n);
+        for (int s = 1; s <= 5; ++s)
+            EXPECT_TRUE(TextAt(570, 15 * s + 3, "{12.82%}", kSpanColour[s])) << "number " << n << " span " << s;
+        EXPECT_TRUE(TextAt(500, 3, "Tested Number:", Palette::Navy)) << n;
+        for (int i = 1; i <= 200; ++i)
+            ASSERT_EQ(Pixel(3 * i + 18, 369), Palette::Navy) << "number " << n << " slot " << i;
+        for (int x = 3; x < 635; ++x) {
+            ASSERT_EQ(Pixel(x, 1), Palette::Red) << "number " << n << " x " << x;
+            ASSERT_EQ(Pixel(x, 94), Palette::LightGray) << "number " << n << " x " << x;
+            ASSERT_EQ(Pixel(x, 366), Palette::LightGray) << "number " << n << " x " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varneth::testing
