@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -63,23 +62,6 @@ QColor BackgroundColor()
     return Palette::ToQColor(Palette::LightGray);
 }
 
-// The shipped font of every text, for the buttons and menus too.
-const QFont& WidgetFont()
-{
-    static const QFont font = [] {
-        InitImageResources();
-        QFont shipped;
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(Images::Font));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            shipped.setFamilies(families);
-        shipped.setPixelSize(SystemFont::PixelSize);
-        shipped.setBold(true);
-        return shipped;
-    }();
-    return font;
-}
-
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::unique_ptr<KindBehaviour> behaviour,
@@ -95,7 +77,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::uniq
     setWindowTitle(QString::fromLatin1(spec.caption));
     InitImageResources();
     setWindowIcon(QIcon(QString::fromLatin1(Images::Icon)));
-    setFont(WidgetFont());
+    setFont(SystemFont::WidgetFont());
     State().WindowState = spec.code;
 
     clientArea_ = new ClientSurfaceWidget(*this);

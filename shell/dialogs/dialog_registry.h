@@ -17,7 +17,8 @@ QString DialogResourceForCommand(int command);
 // Null if there is no dialog of that name.
 std::unique_ptr<QDialog> BuildResourceDialog(QWidget* parent, const QString& resourceName);
 
-// Builds and runs it modally; returns when the user presses OK.
+// Builds and runs it modally; returns when the user presses OK (or Escape, or
+// closes the dialog), after which the dialog is freed.
 void RunResourceDialog(QWidget* parent, const QString& resourceName);
 
 // Renders the dialog, built without a parent, to an image (for reports and checks).

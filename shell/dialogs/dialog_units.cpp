@@ -1,19 +1,22 @@
 #include "shell/dialogs/dialog_units.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace varneth {
 
 DialogUnits DialogUnits::ForFont(const QFont& font)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int letterWidths = metrics.horizontalAdvance(letters);
-    // Rounded up, so that the texts written for a box never need more room
-    // than the box gives them.
-    const int averageLetter = (letterWidths + int(letters.size()) - 1) / int(letters.size());
-    return DialogUnits(averageLetter, metrics.lineSpacing());
+    // Both rounded up: a box of 8 vertical units per line must hold as many
+    // lines as the text layout makes, and the texts written for a box must
+    // never need more width than it gives them.
+    const int averageLetter = int(std::ceil(metrics.horizontalAdvance(letters) / double(letters.size())));
+    const int lineHeight = int(std::ceil(metrics.lineSpacing()));
+    return DialogUnits(averageLetter, lineHeight);
 }
 
 int DialogUnits::ToPixelsX(int units) const
@@ -31,9 +34,18 @@ QPoint DialogUnits::ToPixels(QPoint units) const
     return QPoint(ToPixelsX(units.x()), ToPixelsY(units.y()));
 }
 
+QSize DialogUnits::ToPixels(QSize units) const
+{
+    return QSize(ToPixelsX(units.width()), ToPixelsY(units.height()));
+}
+
 QRect DialogUnits::ToPixels(const QRect& units) const
 {
-    return QRect(ToPixels(units.topLeft()), QSize(ToPixelsX(units.width()), ToPixelsY(units.height())));
+    // Both corners are converted, so that boxes which meet in units also meet
+    // in pixels and a control ending at the dialog's edge stays inside it.
+    const QPoint topLeft = ToPixels(units.topLeft());
+    const QPoint end = ToPixels(units.topLeft() + QPoint(units.width(), units.height()));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
 }  // namespace varneth

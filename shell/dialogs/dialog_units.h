@@ -17,6 +17,7 @@ public:
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QPoint ToPixels(QPoint units) const;
+    QSize ToPixels(QSize units) const;
     QRect ToPixels(const QRect& units) const;
 
     int baseWidth() const { return baseWidth_; }

@@ -2,6 +2,7 @@
 
 #include "shell/dialogs/dialog_icons.h"
 #include "shell/dialogs/dialog_units.h"
+#include "shell/drawing/system_font.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -12,7 +13,8 @@ namespace varneth {
 
 namespace {
 
-// Icons show at their natural size, whatever the box of their control.
+// Icons show at their natural size, centred across the box of their control
+// and at its top.
 constexpr int kIconSize = 32;
 
 void AddText(QDialog& dialog, const DialogControl& control, const QRect& box, int textIndex)
@@ -40,7 +42,8 @@ void AddIcon(QDialog& dialog, const DialogControl& control, const QRect& box)
     auto* label = new QLabel(&dialog);
     label->setObjectName(QStringLiteral("icon-") + control.icon);
     label->setPixmap(QIcon(IconResourcePath(control.icon)).pixmap(kIconSize, kIconSize));
-    label->setGeometry(QRect(box.topLeft(), QSize(kIconSize, kIconSize)));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(QRect(box.topLeft(), box.size().expandedTo(QSize(kIconSize, kIconSize))));
 }
 
 void AddBlackFrame(QDialog& dialog, const QRect& box)
@@ -81,6 +84,9 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const DialogTemplate& dial
                                                         Qt::WindowCloseButtonHint);
     dialog->setObjectName(dialogTemplate.name);
     dialog->setWindowTitle(dialogTemplate.caption);
+    // Dialogs use the program's one font, so that they look and measure the
+    // same on every machine as the windows' texts do.
+    dialog->setFont(SystemFont::WidgetFont());
     const DialogUnits units = DialogUnits::ForFont(dialog->font());
 
     int textIndex = 0;
@@ -104,7 +110,7 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const DialogTemplate& dial
 
     // The template's size is the client area; its position is relative to
     // the parent window's client area.
-    dialog->setFixedSize(units.ToPixels(dialogTemplate.frame).size());
+    dialog->setFixedSize(units.ToPixels(dialogTemplate.frame.size()));
     const QPoint offset = units.ToPixels(dialogTemplate.frame.topLeft());
     dialog->move(parent ? parent->window()->mapToGlobal(offset) : offset);
     return dialog;

@@ -3,6 +3,7 @@
 #include "shell/drawing/images.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -80,6 +81,22 @@ void Draw(QPainter& painter, int x, int y, const QString& text)
     run.setGlyphIndexes(layout.glyphs);
     run.setPositions(layout.positions);
     painter.drawGlyphRun(QPointF(x, y), run);
+}
+
+const QFont& WidgetFont()
+{
+    static const QFont font = [] {
+        InitImageResources();
+        QFont shipped;
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(Images::Font));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            shipped.setFamilies(families);
+        shipped.setPixelSize(PixelSize);
+        shipped.setBold(true);
+        return shipped;
+    }();
+    return font;
 }
 
 }  // namespace varneth::SystemFont

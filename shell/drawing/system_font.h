@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRawFont>
 #include <QString>
 
@@ -30,6 +31,10 @@ QString Cells(const QString& text, int count);
 
 // Width in pixels of the characters of text.
 int TextWidth(const QString& text);
+
+// The same face as a QFont, for the buttons, menus and dialogs, so that the
+// widgets' texts match what the windows draw.
+const QFont& WidgetFont();
 
 // Draws text (no background) with the top-left of its first cell at (x, y) in the painter's pen colour.
 void Draw(QPainter& painter, int x, int y, const QString& text);
