@@ -15,6 +15,7 @@ struct RenderCase {
     int exitCode;
     QPoint red;  // a pixel that must be Red: the selected day's frame or a chosen number's mark
 };
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderDates : public ::testing::TestWithParam<RenderCase> {
 protected:
