@@ -38,27 +38,29 @@ std::string Centred(std::string text, std::size_t width)
     return text;
 }
 
-// A day of the grid: " 7 ", "12 " with a blank on either side; no day is
-// five blanks, which also covers a two-digit day left by another month.
-std::string DayCellText(int day)
+// A day of the grid or a drawn number in four characters: "  7 ", " 12 ".
+std::string FourCharacters(int value)
 {
-    return ' ' + FormatField(day, 2) + ' ';
+    return ' ' + FormatField(value, 2) + ' ';
 }
 
-const char* InstructionLine(int windowState, int& x)
+struct PlacedText {
+    int x;
+    const char* text;
+};
+
+// What the user picks here, by the selection the window serves.
+PlacedText InstructionLine(int windowState)
 {
     switch (windowState) {
     case kFrequencyChartSelect:
     case kFrequencyChart:
-        x = 330;
-        return "Select End-Date for the Chart using Calendar";
+        return {330, "Select End-Date for the Chart using Calendar"};
     case kEntrySelect:
     case kDrawEntry:
-        x = 350;
-        return "Please use Calendar to Select the Date";
+        return {350, "Please use Calendar to Select the Date"};
     default:
-        x = 324;
-        return "Select Start-Date for the Graph using Calendar";
+        return {324, "Select Start-Date for the Graph using Calendar"};
     }
 }
 
@@ -179,9 +181,8 @@ void PaintDateWindow(AnalysisWindow& window, DeviceContext& dc)
 
     dc.SetTextColor(Palette::Navy);
     DrawText(dc, 335, 60, "Varneth Numbers Drawn on:");
-    int x = 0;
-    const char* instruction = InstructionLine(window.State().WindowState, x);
-    DrawText(dc, x, 276, instruction);
+    const PlacedText instruction = InstructionLine(window.State().WindowState);
+    DrawText(dc, instruction.x, 276, instruction.text);
 
     DrawCalendarRuling(dc);
     for (int j = 1; j <= 5; ++j)
@@ -219,14 +220,14 @@ void ShowCalendar(AppState& state, DeviceContext& dc)
             const bool inMonth = day >= 1 && day <= days;
             const QRgb frame = inMonth && day == date.day ? Palette::Red : Palette::LightGray;
             DrawFrame(dc, 40 * k - 15, 36 * r + 55, 40 * k + 14, 36 * r + 80, 3, frame);
-            DrawText(dc, 40 * k - 12, 36 * r + 60, inMonth ? DayCellText(day) : std::string(5, ' '));
+            DrawText(dc, 40 * k - 12, 36 * r + 60, inMonth ? FourCharacters(day) : std::string(5, ' '));
         }
     }
 
     const Draw& draw = SelectedDraw(state);
     dc.SetTextColor(Palette::Blue);
     for (int j = 1; j <= 5; ++j)
-        DrawText(dc, 296 + 55 * j, 168, ' ' + FormatField(draw.numbers[static_cast<std::size_t>(j - 1)], 2) + ' ');
+        DrawText(dc, 296 + 55 * j, 168, FourCharacters(draw.numbers[static_cast<std::size_t>(j - 1)]));
 }
 
 void RegisterDateSelectionWindows(WindowModuleRegistry& registry)

@@ -71,6 +71,7 @@ struct OpeningCase {
     const char* instruction;
     int instructionX;
 };
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
 class Opening : public DateSelectionTest, public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -137,6 +138,7 @@ struct NavigationCase {
     int selected;
     int position;  // entry selection only
 };
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
 
 // `before`, then `command` `times` times, then `after`.
 std::vector<int> Repeat(std::vector<int> before, int command, int times, const std::vector<int>& after)
@@ -244,6 +246,7 @@ struct MonthCase {
     int days;
     int firstColumn;
 };
+void PrintTo(const MonthCase& c, std::ostream* os) { *os << c.name; }
 
 class MonthGrid : public DateSelectionTest, public ::testing::WithParamInterface<MonthCase> {};
 
@@ -331,6 +334,7 @@ struct FollowOnCase {
     const char* caption;
     std::set<int> grayed;
 };
+void PrintTo(const FollowOnCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kDateMenuItems[] = {301, 302, 303, 304, 401, 402, 403, 404, 1131, 1151, 1161};
 

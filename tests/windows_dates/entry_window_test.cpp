@@ -241,6 +241,7 @@ struct GridClick {
     QPoint point;
     std::optional<int> number;  // chosen by the click, none when ignored
 };
+void PrintTo(const GridClick& c, std::ostream* os) { *os << c.name; }
 
 class GridClicks : public EntryWindowTest, public ::testing::WithParamInterface<GridClick> {};
 
@@ -274,6 +275,7 @@ struct FailedSave {
     const char* name;
     int move;  // 1022 to the next draw, 1021 to an old one
 };
+void PrintTo(const FailedSave& c, std::ostream* os) { *os << c.name; }
 
 class FailedSaves : public EntryWindowTest, public ::testing::WithParamInterface<FailedSave> {};
 
