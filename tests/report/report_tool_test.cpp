@@ -77,6 +77,9 @@ TEST(ReportErrors, BadArgumentsAndUnreadableHistoryExitWithTwo)
         {"dates", "x"},
         {"random"},
         {"random", "--seed", "-3"},
+        // A repeated option is refused rather than its second value ignored.
+        {"regression", "--number", "1", "--number", "2"},
+        {"conjunction", "--number", "1", "--span", "10", "--span", "200"},
         {"--history", "/nonexistent/history.csv", "history"},
         {"no-such-command"},
         {},

@@ -19,16 +19,21 @@
 namespace varneth::report {
 namespace {
 
-// Only the named options, each with its value, may follow the command.
+// Only the named options, each once with its value, may follow the command:
+// a repeated option would otherwise have its later value silently ignored.
 void ExpectOptions(const ReportContext& context, std::initializer_list<const char*> names)
 {
     const QStringList& args = context.Args();
+    QStringList seen;
     for (qsizetype i = 0; i < args.size(); i += 2) {
         bool known = false;
         for (const char* name : names)
             known = known || args[i] == QLatin1String(name);
         if (!known)
             throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[i]).toStdString());
+        if (seen.contains(args[i]))
+            throw UsageError(QStringLiteral("%1 given more than once").arg(args[i]).toStdString());
+        seen << args[i];
     }
     for (const char* name : names)
         context.RequiredOption(QLatin1String(name));
