@@ -11,8 +11,6 @@ ConjunctionFigures ComputeConjunctionFigures(const RecentDrawTable& recent, int 
     assert(testedNumber >= kLowestNumber && testedNumber <= kHighestNumber);
     assert(drawsToTest >= 1 && drawsToTest <= kSpanCount);
     ConjunctionFigures f;
-    f.testedNumber = testedNumber;
-    f.span = drawsToTest;
     f.title = SpanTitle(drawsToTest);
 
     for (int k = SpanStart[drawsToTest]; k <= kRingSize; ++k) {

@@ -11,8 +11,6 @@ namespace varneth {
 
 // How often each other number was drawn together with the tested number.
 struct ConjunctionFigures {
-    int testedNumber = 1;
-    int span = 1;                    // DrawsToTest, 1..5
     std::string_view title;          // "Past 200 Draws" ..
     int drawn = 0;                   // draws of the span holding the tested number
     std::string_view timesText;      // "Time" when drawn is 1, else "Times"

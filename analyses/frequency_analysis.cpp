@@ -11,7 +11,6 @@ FrequencyFigures ComputeFrequencyFigures(const RecentDrawTable& recent, int draw
 {
     assert(drawsToTest >= 1 && drawsToTest <= kSpanCount);
     FrequencyFigures f;
-    f.span = drawsToTest;
     f.title = SpanTitle(drawsToTest);
     f.counts = CountRecentNumbers(recent, SpanStart[drawsToTest], kRingSize);
 

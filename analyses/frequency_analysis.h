@@ -10,7 +10,6 @@ namespace varneth {
 
 // The frequency analyzer's chart over one span of RecentDraws.
 struct FrequencyFigures {
-    int span = 1;                  // DrawsToTest, 1..5
     std::string_view title;        // "Past 200 Draws" ..
     NumberCounts counts{};         // draws of the span holding each number
     int high = 1;                  // largest count, at least 1

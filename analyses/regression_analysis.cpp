@@ -97,7 +97,6 @@ RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int te
 {
     assert(testedNumber >= kLowestNumber && testedNumber <= kHighestNumber);
     RegressionFigures f;
-    f.testedNumber = testedNumber;
     for (int i = 1; i <= kRingSize; ++i)
         f.drawn[i] = recent[i].Contains(testedNumber);
     for (int s = 1; s <= kSpanCount; ++s) {

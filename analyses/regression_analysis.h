@@ -42,7 +42,6 @@ struct RegressionSpan {
 };
 
 struct RegressionFigures {
-    int testedNumber = 1;
     // drawn[i] for RecentDraws slot i (1..200): a drawing line at x = 3i + 18.
     std::array<bool, kRingSize + 1> drawn{};
     std::array<RegressionSpan, kSpanCount + 1> spans{};  // [1] to [5]
