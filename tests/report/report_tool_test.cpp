@@ -77,6 +77,8 @@ TEST(ReportErrors, BadArgumentsAndUnreadableHistoryExitWithTwo)
         {"dates", "x"},
         {"random"},
         {"random", "--seed", "-3"},
+        {"random", "--seed", "1", "--seed", "2"},
+        {"random", "--seed", "1", "extra"},
         // A repeated option is refused rather than its second value ignored.
         {"regression", "--number", "1", "--number", "2"},
         {"conjunction", "--number", "1", "--span", "10", "--span", "200"},

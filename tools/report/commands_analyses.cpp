@@ -19,26 +19,6 @@
 namespace varneth::report {
 namespace {
 
-// Only the named options, each once with its value, may follow the command:
-// a repeated option would otherwise have its later value silently ignored.
-void ExpectOptions(const ReportContext& context, std::initializer_list<const char*> names)
-{
-    const QStringList& args = context.Args();
-    QStringList seen;
-    for (qsizetype i = 0; i < args.size(); i += 2) {
-        bool known = false;
-        for (const char* name : names)
-            known = known || args[i] == QLatin1String(name);
-        if (!known)
-            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[i]).toStdString());
-        if (seen.contains(args[i]))
-            throw UsageError(QStringLiteral("%1 given more than once").arg(args[i]).toStdString());
-        seen << args[i];
-    }
-    for (const char* name : names)
-        context.RequiredOption(QLatin1String(name));
-}
-
 int NumberOption(const ReportContext& context)
 {
     return ReportContext::ParseInt(context.RequiredOption(QStringLiteral("--number")), kLowestNumber,
@@ -103,7 +83,7 @@ void PrintMarks(const std::vector<ScaleMark>& marks)
 
 int RunFrequency(ReportContext& context)
 {
-    ExpectOptions(context, {"--span"});
+    context.ExpectOptions({"--span"});
     const int span = SpanOption(context, false);
     const FrequencyFigures f = ComputeFrequencyFigures(context.Store().RecentDraws(), span);
     if (context.Json()) {
@@ -120,7 +100,7 @@ int RunFrequency(ReportContext& context)
 
 int RunRegression(ReportContext& context)
 {
-    ExpectOptions(context, {"--number"});
+    context.ExpectOptions({"--number"});
     const int number = NumberOption(context);
     const RegressionFigures f = ComputeRegressionFigures(context.Store().RecentDraws(), number);
     if (context.Json()) {
@@ -151,7 +131,7 @@ int RunRegression(ReportContext& context)
 
 int RunConjunction(ReportContext& context)
 {
-    ExpectOptions(context, {"--number", "--span"});
+    context.ExpectOptions({"--number", "--span"});
     const int number = NumberOption(context);
     const int span = SpanOption(context, false);
     const ConjunctionFigures f = ComputeConjunctionFigures(context.Store().RecentDraws(), number, span);
@@ -171,7 +151,7 @@ int RunConjunction(ReportContext& context)
 
 int RunOverdue(ReportContext& context)
 {
-    ExpectOptions(context, {});
+    context.ExpectOptions({});
     const OverdueFigures f = ComputeOverdueFigures(context.Store().RecentDraws());
     if (context.Json()) {
         QJsonArray values;
@@ -192,7 +172,7 @@ int RunOverdue(ReportContext& context)
 
 int RunSkipping(ReportContext& context)
 {
-    ExpectOptions(context, {"--number", "--span"});
+    context.ExpectOptions({"--number", "--span"});
     const int number = NumberOption(context);
     const int span = SpanOption(context, true);
     const SkippingFigures f = ComputeSkippingFigures(context.Store().DrawArchive(), number, span);
@@ -225,7 +205,7 @@ int RunSkipping(ReportContext& context)
 
 int RunChart(ReportContext& context)
 {
-    ExpectOptions(context, {"--through"});
+    context.ExpectOptions({"--through"});
     const DrawIndex through = IndexOption(context, "--through");
     const FrequencyChartFigures f = ComputeFrequencyChartFigures(context.Store().DrawArchive(), through);
     if (context.Json()) {
@@ -247,7 +227,7 @@ int RunChart(ReportContext& context)
 
 int RunTrend(ReportContext& context)
 {
-    ExpectOptions(context, {"--from", "--number"});
+    context.ExpectOptions({"--from", "--number"});
     const DrawIndex from = IndexOption(context, "--from");
     const int number = NumberOption(context);
     const TrendFigures f = ComputeTrendFigures(context.Store().DrawArchive(), from, number);

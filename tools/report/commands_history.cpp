@@ -44,6 +44,7 @@ int RunDates(ReportContext& context)
 
 int RunRandom(ReportContext& context)
 {
+    context.ExpectOptions({"--seed"});
     bool ok = false;
     const qulonglong seed = context.RequiredOption(QStringLiteral("--seed")).toULongLong(&ok);
     if (!ok || seed > 0xFFFFFFFFull)

@@ -46,6 +46,23 @@ QString ReportContext::RequiredOption(const QString& name) const
     return *value;
 }
 
+void ReportContext::ExpectOptions(std::initializer_list<const char*> names) const
+{
+    QStringList seen;
+    for (qsizetype i = 0; i < args_.size(); i += 2) {
+        bool known = false;
+        for (const char* name : names)
+            known = known || args_[i] == QLatin1String(name);
+        if (!known)
+            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args_[i]).toStdString());
+        if (seen.contains(args_[i]))
+            throw UsageError(QStringLiteral("%1 given more than once").arg(args_[i]).toStdString());
+        seen << args_[i];
+    }
+    for (const char* name : names)
+        RequiredOption(QLatin1String(name));
+}
+
 int ReportContext::ParseInt(const QString& text, int low, int high, const QString& what)
 {
     bool ok = false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -33,6 +34,10 @@ public:
     // "--name VALUE" among the command's arguments, or nullopt if absent.
     std::optional<QString> Option(const QString& name) const;
     QString RequiredOption(const QString& name) const;
+    // Only the named options, each once with its value, may follow the
+    // command, and all of them must: a repeated or stray argument would
+    // otherwise be silently ignored.
+    void ExpectOptions(std::initializer_list<const char*> names) const;
     // A whole number in [low, high]; anything else is a UsageError naming `what`.
     static int ParseInt(const QString& text, int low, int high, const QString& what);
 
