@@ -17,7 +17,7 @@ int RunAnalyzer(int argc, char* argv[])
 
     // A second copy ends at once, silently and successfully.
     SingleInstanceLock lock;
-    if (!lock.TryAcquire())
+    if (lock.TryAcquire() == SingleInstanceLock::Outcome::HeldByAnotherCopy)
         return 0;
 
     // The history is loaded before the main window is built; a history that

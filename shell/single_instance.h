@@ -12,11 +12,18 @@ namespace varneth {
 // died without unlocking is taken over, since its process is gone.
 class SingleInstanceLock {
 public:
+    enum class Outcome {
+        Acquired,          // this process now holds the lock
+        HeldByAnotherCopy, // a live copy holds it: this one must end
+        Unavailable,       // no lock file can be made here (missing or read-only folder)
+    };
+
     explicit SingleInstanceLock(const QString& lockPath = DefaultPath());
 
-    // True when this process now holds the lock; false while another live
-    // copy holds it.
-    bool TryAcquire();
+    // Takes the lock unless another live copy holds it. Only
+    // HeldByAnotherCopy means another copy runs: when the lock file cannot
+    // be made the program runs unguarded rather than never starting.
+    Outcome TryAcquire();
     bool Held() const { return lock_->isLocked(); }
 
     // $XDG_RUNTIME_DIR/varneth-analyzer.lock, or the temporary folder with
@@ -24,6 +31,9 @@ public:
     static QString DefaultPath();
 
 private:
+    bool IsUnreadableAndOld() const;
+
+    QString path_;
     std::unique_ptr<QLockFile> lock_;
 };
 

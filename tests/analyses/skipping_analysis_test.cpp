@@ -10,7 +10,7 @@ namespace varneth {
 namespace {
 
 // 300 draws over 2..38 with number 1 drawn at the given indexes.
-std::vector<Draw> OneAt(std::initializer_list<int> indexes)
+std::vector<Draw> OneAt(const std::vector<int>& indexes)
 {
     std::vector<Draw> archive = testing::RotatingDraws(300, 2, 38);
     for (int i : indexes)
@@ -48,10 +48,7 @@ TEST(SkippingFigures, TalliesGapsEndingInTheSpanAndTheOpenGap)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Draw> archive = testing::RotatingDraws(300, 2, 38);
-        for (int i : c.drawings)
-            archive[i] = testing::WithNumber(archive[i], 1);
-        const SkippingFigures f = ComputeSkippingFigures(archive, 1, c.drawsToTest);
+        const SkippingFigures f = ComputeSkippingFigures(OneAt(c.drawings), 1, c.drawsToTest);
         EXPECT_EQ(f.gapCount, c.cells);
     }
 }

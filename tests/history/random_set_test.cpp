@@ -30,6 +30,13 @@ TEST(RandomSet, SeedZeroStartsWithOne)
     EXPECT_EQ(MakeRandomSetFromSeed(0)[0], 1);
 }
 
+TEST(RandomSet, ATakenValueIsDrawnAgainForTheSamePositionAndTheSetKeepsTheOrderDrawn)
+{
+    // Seed 10 gives 13, 13, 11, 36, 11, 6, 30: the second 13 and 11 are drawn
+    // again for the places they would have taken.
+    EXPECT_EQ(MakeRandomSetFromSeed(10), (RandomSet{13, 11, 36, 6, 30}));
+}
+
 TEST(RandomSet, SameSeedSameSet)
 {
     EXPECT_EQ(MakeRandomSetFromSeed(SeedFromTimeOfDay(9, 30, 12, 34)),

@@ -2,6 +2,7 @@
 #include "shell/single_instance.h"
 #include "tests/shell/shell_test_support.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -32,12 +33,15 @@ protected:
     QTemporaryDir dir;
 };
 
+using Outcome = SingleInstanceLock::Outcome;
+
 TEST_F(SingleInstance, ASecondLockFailsWhileTheFirstIsHeld)
 {
     SingleInstanceLock first(LockPath());
-    ASSERT_TRUE(first.TryAcquire());
+    ASSERT_EQ(first.TryAcquire(), Outcome::Acquired);
     SingleInstanceLock second(LockPath());
-    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_EQ(second.TryAcquire(), Outcome::HeldByAnotherCopy);
+    EXPECT_FALSE(second.Held());
 }
 
 TEST_F(SingleInstance, ALockLeftByADeadProcessIsTakenOver)
@@ -48,7 +52,35 @@ TEST_F(SingleInstance, ALockLeftByADeadProcessIsTakenOver)
     stale.close();
 
     SingleInstanceLock lock(LockPath());
-    EXPECT_TRUE(lock.TryAcquire());
+    EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
+}
+
+// A lock file without an owner's id: one a copy is writing this moment, or
+// one left by a copy that died before writing it.
+TEST_F(SingleInstance, ALockFileWithoutAnOwnerBlocksOnlyWhileItIsNew)
+{
+    QFile empty(LockPath());
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    SingleInstanceLock early(LockPath());
+    EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
+
+    ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    empty.close();
+    SingleInstanceLock late(LockPath());
+    EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
+    EXPECT_TRUE(late.Held());
+}
+
+TEST_F(SingleInstance, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
+{
+    // The lock's folder is a plain file, so no lock file can be created in it.
+    QFile plain(dir.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    SingleInstanceLock lock(plain.fileName() + QStringLiteral("/varneth-analyzer.lock"));
+    EXPECT_EQ(lock.TryAcquire(), Outcome::Unavailable);
 }
 
 // The program itself, run as the user would, with its per-user folders in

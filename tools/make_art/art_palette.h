@@ -11,7 +11,7 @@ namespace varneth::art {
 // The sixteen colours of the pictures: the program's fifteen named colours and white.
 QList<QRgb> PictureColours();
 
-// The same picture as a 4-bit indexed image over colours; nullopt if a pixel is not one of them.
+// The same picture indexed over colours (at most sixteen); nullopt if a pixel is not one of them.
 std::optional<QImage> ToIndexed(const QImage& picture, const QList<QRgb>& colours);
 
 }  // namespace varneth::art

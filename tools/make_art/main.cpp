@@ -1,14 +1,12 @@
 // Makes the program's pictures: the title picture BITMAP_1 and the icon QV, both in sixteen
-// colours, and optionally enlarged previews and text samples for checking them by eye.
+// colours, and optionally enlarged previews for checking them by eye.
 //
 //   varneth-make-art OUTDIR                 writes OUTDIR/bitmap_1.bmp and OUTDIR/qv.png
 //   varneth-make-art --preview DIR          writes 4x enlarged previews of both into DIR
-//   varneth-make-art --text-samples DIR     writes sample window texts into DIR
 #include "shell/drawing/palette.h"
 #include "tools/make_art/art_palette.h"
 #include "tools/make_art/bmp4_writer.h"
 #include "tools/make_art/pictures.h"
-#include "tools/make_art/text_samples.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -51,12 +49,9 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QStringLiteral("--text-samples")) {
-        return varneth::art::WriteTextSamples(args[2]) ? 0 : Fail("cannot write the text samples");
-    }
     const bool preview = args.size() == 3 && args[1] == QStringLiteral("--preview");
     if (!preview && args.size() != 2) {
-        return Fail("usage: varneth-make-art OUTDIR | --preview DIR | --text-samples DIR");
+        return Fail("usage: varneth-make-art OUTDIR | --preview DIR");
     }
     const QDir out(args.last());
     QDir().mkpath(out.path());
