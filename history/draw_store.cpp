@@ -34,6 +34,7 @@ void DrawStore::BuildRecentDraws()
 
 bool DrawStore::StoreNewDraw(const Draw& d)
 {
+    assert(d.IsValid());
     if (IsFull())
         return false;
     history_.DrawArchive.push_back(d);
@@ -55,6 +56,7 @@ bool DrawStore::StoreNewDraw(const Draw& d)
 void DrawStore::ReplaceRecentDraw(int k, const Draw& d)
 {
     assert(k >= 1 && k <= kRingSize);
+    assert(d.IsValid());
     const int i = drawCount_ - (kRingSize + 1) + k;
     history_.DrawArchive[i] = d;
     history_.DrawRing[(i % kRingSize) + 1] = d;

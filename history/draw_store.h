@@ -44,6 +44,8 @@ public:
     // 1..200 from the ring and clears slot 201.
     void BuildRecentDraws();
 
+    // Both store operations take only a valid draw (Draw::IsValid), as the
+    // entry window's complete selection always is.
     // Appends d as DrawIndex DrawCount. Refused (returns false, nothing
     // changes) when the history already holds kMaxDrawCount draws, since
     // DrawIndex would wrap.

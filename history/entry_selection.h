@@ -20,8 +20,10 @@ GridCell GridCellOf(int number);
 // The rectangle of client points a press must fall in to reach the grid.
 bool InGridRectangle(int x, int y);
 
-// The number whose cell holds client point (x, y); none outside the cells'
-// columns and rows and on the three empty cells.
+// The number whose cell holds client point (x, y) by the cells' arithmetic;
+// none beyond the six columns and seven rows and on the three empty cells.
+// Truncation toward zero also gives the first column or row to points just
+// left of or above the grid, so a press is first checked with InGridRectangle.
 std::optional<int> NumberAt(int x, int y);
 
 // The five numbers being entered, places 1..5 at [0]..[4]; 0 is an empty

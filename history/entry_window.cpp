@@ -131,11 +131,13 @@ void EntryWindowBehaviour::SaveEntry(AnalysisWindow& window)
     const SaveOutcome outcome =
         newDraw ? state.history.StoreNewDraw(draw) : state.history.ReplaceRecentDraw(state.RecentPosition, draw);
     if (!outcome.Ok()) {
+        // A full history stays full, so only a failed write is worth retrying.
+        const QString advice = outcome.status == SaveOutcome::Status::HistoryFull
+                                   ? QStringLiteral("Leave with \"Exit without Saving\".")
+                                   : QStringLiteral("Save again, or leave with \"Exit without Saving\".");
         window.App().ShowMessage(&window, QStringLiteral("Enter New Data"),
-                                 QStringLiteral("The draw was not saved.\n\n%1\n\n"
-                                                "The history is unchanged. Save again, or leave with "
-                                                "\"Exit without Saving\".")
-                                     .arg(outcome.message));
+                                 QStringLiteral("The draw was not saved.\n\n%1\n\nThe history is unchanged. %2")
+                                     .arg(outcome.message, advice));
         return;
     }
     // The selection stays on the draw just stored, now the newest.

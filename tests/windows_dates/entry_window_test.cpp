@@ -328,6 +328,8 @@ TEST_F(EntryWindowTest, FullHistoryRefusesANewDraw)
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains(QString::number(kMaxDrawCount))) << messages[0].text.toStdString();
+    // Saving again can never succeed, so the message must not suggest it.
+    EXPECT_FALSE(messages[0].text.contains(QStringLiteral("Save again"))) << messages[0].text.toStdString();
     EXPECT_EQ(&Top(), &entry);
     EXPECT_EQ(Store().DrawCount(), kMaxDrawCount);
     EXPECT_FALSE(QFileInfo::exists(file));
