@@ -1,4 +1,5 @@
 #include "tests/windows_archives/archives_test_support.h"
+#include "tests/support/surface_probe.h"
 
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/system_font.h"
@@ -35,27 +36,14 @@ QRgb PixelAt(const AnalysisWindow& window, int x, int y)
     return window.Surface().pixel(x, y);
 }
 
-bool ShowsText(const AnalysisWindow& window, int x, int y, std::string_view text, QRgb colour)
+::testing::AssertionResult ShowsText(const AnalysisWindow& window, int x, int y, std::string_view text, QRgb colour)
 {
-    QImage expected = window.Surface().copy();
-    DeviceContext dc(expected);
-    dc.SetBkColor(Palette::LightGray);
-    dc.SetTextColor(colour);
-    const int count = static_cast<int>(text.size());
-    dc.TextOut(x, y, text, count);
-    const QString cells = SystemFont::Cells(QString::fromUtf8(text.data(), count), count);
-    const QRect area(x, y, SystemFont::TextWidth(cells), SystemFont::CellHeight);
-    return expected.copy(area) == window.Surface().copy(area);
+    return ShowsText(window.Surface(), x, y, text, colour);
 }
 
 int CountPixels(const AnalysisWindow& window, const QRect& area, QRgb colour)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += PixelAt(window, x, y) == colour ? 1 : 0;
-    }
-    return count;
+    return PixelsOf(window.Surface(), area, colour);
 }
 
 }  // namespace varneth::testing

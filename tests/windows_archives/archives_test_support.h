@@ -37,7 +37,7 @@ QRgb PixelAt(const AnalysisWindow& window, int x, int y);
 
 // True when the surface shows `text` opaque at (x, y) in `colour` on LightGray,
 // character for character as the window's own text output draws it.
-bool ShowsText(const AnalysisWindow& window, int x, int y, std::string_view text, QRgb colour);
+::testing::AssertionResult ShowsText(const AnalysisWindow& window, int x, int y, std::string_view text, QRgb colour);
 
 // How many pixels of the surface inside `area` have `colour`.
 int CountPixels(const AnalysisWindow& window, const QRect& area, QRgb colour);

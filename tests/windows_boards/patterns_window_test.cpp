@@ -2,7 +2,7 @@
 // number chosen by a click on its row or by the number-step commands.
 #include "shell/drawing/palette.h"
 #include "tests/shell/shell_test_support.h"
-#include "tests/windows_boards/surface_probe.h"
+#include "tests/support/surface_probe.h"
 
 #include <set>
 #include <string>

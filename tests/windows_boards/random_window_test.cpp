@@ -2,7 +2,7 @@
 // five coloured boxes, and a new set on request.
 #include "shell/drawing/palette.h"
 #include "tests/shell/shell_test_support.h"
-#include "tests/windows_boards/surface_probe.h"
+#include "tests/support/surface_probe.h"
 
 #include <array>
 

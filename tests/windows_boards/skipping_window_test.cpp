@@ -3,7 +3,7 @@
 #include "analyses/skipping_analysis.h"
 #include "shell/drawing/palette.h"
 #include "tests/shell/shell_test_support.h"
-#include "tests/windows_boards/surface_probe.h"
+#include "tests/support/surface_probe.h"
 
 #include <array>
 #include <string>

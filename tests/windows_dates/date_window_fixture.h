@@ -4,6 +4,7 @@
 #include "shell/drawing/palette.h"
 #include "shell/drawing/system_font.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/surface_probe.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,20 +17,11 @@
 namespace varneth::testing {
 
 // True when `text` is on the window's surface at (x, y) in `colour`,
-// drawn opaque on LightGray: the cells it covers are exactly what the
-// text itself paints there.
-inline bool ShowsText(const AnalysisWindow& window, int x, int y, const std::string& text, QRgb colour)
+// drawn opaque on LightGray.
+inline ::testing::AssertionResult ShowsText(const AnalysisWindow& window, int x, int y, const std::string& text,
+                                            QRgb colour)
 {
-    const QImage& surface = window.Surface();
-    QImage expected = surface.copy();
-    {
-        DeviceContext dc(expected);
-        dc.SetBkColor(Palette::LightGray);
-        dc.SetTextColor(colour);
-        dc.TextOut(x, y, text, static_cast<int>(text.size()));
-    }
-    const QRect cells(x, y, SystemFont::TextWidth(QString::fromStdString(text)), SystemFont::CellHeight);
-    return expected.copy(cells) == surface.copy(cells);
+    return ShowsText(window.Surface(), x, y, text, colour);
 }
 
 inline QRgb PixelAt(const AnalysisWindow& window, int x, int y)
