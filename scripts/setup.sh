@@ -43,6 +43,10 @@ install_missing_packages() {
 build_project() {
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
+  elif [ ! -f "$BUILD_DIR/build.ninja" ] && [ ! -f "$BUILD_DIR/Makefile" ]; then
+    # A configure that failed (say, before the packages were there) leaves a
+    # cache but no build files: configure again, keeping its generator.
+    cmake -S "$ROOT" -B "$BUILD_DIR"
   fi
   cmake --build "$BUILD_DIR" --parallel
 }
