@@ -32,17 +32,25 @@ install_missing_packages() {
   echo "Installing: $(echo $missing)"
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages need root: run this as root, or install sudo." >&2
+      exit 1
+    fi
     sudo=(sudo)
   fi
-  export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
+  # Passed through env: sudo drops the caller's environment.
   # shellcheck disable=SC2086
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
 build_project() {
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
+  elif [ ! -f "$BUILD_DIR/build.ninja" ] && [ ! -f "$BUILD_DIR/Makefile" ]; then
+    # A configure that failed (say, before the packages were there) leaves a
+    # cache but no build files: configure again, keeping its generator.
+    cmake -S "$ROOT" -B "$BUILD_DIR"
   fi
   cmake --build "$BUILD_DIR" --parallel
 }

@@ -8,9 +8,7 @@
 #include "shell/dialogs/dialog_registry.h"
 #include "shell/shared_commands.h"
 
-#include <QDialog>
 #include <QImage>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -101,10 +99,10 @@ int WriteImage(const QImage& image, const QString& path)
 
 int RenderDialogResource(const QString& name, const QString& out)
 {
-    const std::unique_ptr<QDialog> dialog = BuildResourceDialog(nullptr, name);
-    if (!dialog)
+    const QImage image = RenderDialog(name);
+    if (image.isNull())
         throw UsageError(QStringLiteral("no window or dialog named %1").arg(name).toStdString());
-    return WriteImage(dialog->grab().toImage(), out);
+    return WriteImage(image, out);
 }
 
 }  // namespace

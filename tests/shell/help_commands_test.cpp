@@ -1,0 +1,143 @@
+// Every help item of every window's menu, chosen in that window as the
+// program opens it, opens its dialog over that window and leaves the window
+// as it was.
+#include "tests/shell/shell_test_support.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace varneth::testing {
+namespace {
+
+struct HelpPairing {
+    int command;
+    const char* dialog;
+};
+
+struct HelpCase {
+    int kind;
+    std::vector<HelpPairing> items;  // every item of the window's About and Help popups
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out)
+{
+    *out << "kind " << c.kind;
+}
+
+std::vector<HelpCase> HelpCases()
+{
+    return {
+        {kMainWindow,
+         {{12, "ABOUT"},
+          {109, "DIALOG_1"},
+          {110, "DIALOG_2"},
+          {111, "DIALOG_3"},
+          {112, "DIALOG_4"},
+          {113, "DIALOG_5"},
+          {114, "DIALOG_6"},
+          {115, "DIALOG_7"},
+          {116, "DIALOG_8"},
+          {117, "DIALOG_9"},
+          {118, "DIALOG_0"}}},
+        {kFrequencyAnalyzer, {{109, "DIALOG_1"}}},
+        {kRegressionAnalyzer, {{110, "DIALOG_2"}}},
+        {kConjunctionAnalyzer, {{111, "DIALOG_3"}}},
+        {kOverdueChart, {{112, "DIALOG_4"}}},
+        {kFrequencyChartSelect, {{1131, "DIALOG_5A"}}},
+        {kPatternsView, {{114, "DIALOG_6"}}},
+        {kEntrySelect, {{1151, "DIALOG_7A"}}},
+        {kTrendSelect, {{1161, "DIALOG_8A"}}},
+        {kSkippingTable, {{117, "DIALOG_9"}}},
+        {kRandomGenerator, {{118, "DIALOG_0"}}},
+        {kFrequencyChart, {{1132, "DIALOG_5B"}}},
+        {kTrendGraph, {{1162, "DIALOG_8B"}}},
+        {kDrawEntry, {{1152, "DIALOG_7B"}}},
+    };
+}
+
+// The command numbers of every item of the menu bar's popups named `title`,
+// wherever the bar places them.
+std::vector<int> ItemsOfPopups(const QMenuBar& bar, const QString& title)
+{
+    std::vector<int> items;
+    for (const QMenuBar* part : {&bar, qobject_cast<const QMenuBar*>(bar.cornerWidget(Qt::TopRightCorner))}) {
+        if (!part)
+            continue;
+        for (QAction* popup : part->actions()) {
+            if (popup->menu() && popup->text() == title) {
+                for (QAction* item : popup->menu()->actions())
+                    items.push_back(item->data().toInt());
+            }
+        }
+    }
+    return items;
+}
+
+class HelpCommands : public ShellTest, public ::testing::WithParamInterface<HelpCase> {
+protected:
+    // Opens the window of `kind` as the user does: a main-window button, and
+    // for the windows over a date selection, that selection's id 1020.
+    AnalysisWindow& OpenAsTheUserDoes(int kind)
+    {
+        AnalysisWindow& main = Main();
+        if (kind == kMainWindow)
+            return main;
+        const int selection = kind >= kFrequencyChart ? KindSpecFor(kind).parentKind : kind;
+        Click(main, 999 + selection);
+        if (kind >= kFrequencyChart)
+            Click(Top(), 1020);
+        return Top();
+    }
+};
+
+TEST_P(HelpCommands, EachHelpItemOpensItsDialogOverTheWindowThatOffersIt)
+{
+    const HelpCase& c = GetParam();
+    AnalysisWindow& window = OpenAsTheUserDoes(c.kind);
+    ASSERT_EQ(window.Kind(), c.kind);
+    ASSERT_EQ(State().WindowState, c.kind);
+
+    // The table holds every About and Help item the menu offers.
+    std::vector<int> offered = ItemsOfPopups(*window.MenuBar(), QStringLiteral("About"));
+    const std::vector<int> help = ItemsOfPopups(*window.MenuBar(), QStringLiteral("Help"));
+    offered.insert(offered.end(), help.begin(), help.end());
+    std::vector<int> listed;
+    for (const HelpPairing& item : c.items)
+        listed.push_back(item.command);
+    std::sort(offered.begin(), offered.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(offered, listed);
+
+    for (const HelpPairing& item : c.items) {
+        dialogs.clear();
+        ASSERT_TRUE(window.IsMenuItemEnabled(item.command)) << item.command;
+        Choose(window, item.command);
+        ASSERT_EQ(dialogs.size(), 1u) << item.command;
+        EXPECT_EQ(dialogs[0].resource, QString::fromLatin1(item.dialog)) << item.command;
+        EXPECT_EQ(dialogs[0].parent, &window) << item.command;
+        EXPECT_EQ(State().WindowState, c.kind) << item.command;
+        EXPECT_EQ(&Top(), &window) << item.command;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFourteenWindows, HelpCommands, ::testing::ValuesIn(HelpCases()),
+                         [](const auto& param) { return std::string(KindSpecFor(param.param.kind).menu); });
+
+// While a window is over it, the help item of a date selection and every
+// About and Help item of the main menu are gray and open nothing.
+TEST_F(ShellTest, GrayedHelpItemsOpenNoDialog)
+{
+    Click(Main(), 1004);
+    AnalysisWindow& select = Top();
+    Click(select, 1020);
+    for (int command : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118})
+        Choose(Main(), command);
+    Choose(select, 1131);
+    EXPECT_TRUE(dialogs.empty());
+}
+
+}  // namespace
+}  // namespace varneth::testing
