@@ -2,6 +2,7 @@
 
 #include "history/history_location.h"
 #include "shell/analyzer_app.h"
+#include "shell/drawing/system_font.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int RunAnalyzer(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QV"));
     QGuiApplication::setDesktopFileName(QStringLiteral("varneth-analyzer"));
+    // Popup menus and message boxes take the application's font, not their
+    // window's: give them the program's one font too.
+    QApplication::setFont(SystemFont::WidgetFont());
 
     // A second copy ends at once, silently and successfully.
     SingleInstanceLock lock;
