@@ -26,10 +26,16 @@ int RunAnalyzer(int argc, char* argv[])
 
     // The history is loaded before the main window is built; a history that
     // cannot be read is never run on.
-    const HistoryLoad loaded = LoadStartupHistory();
+    QString readFrom;
+    const HistoryLoad loaded = LoadStartupHistory(&readFrom);
     if (!loaded.store) {
-        QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"),
-                              QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error));
+        QString message = QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error);
+        // The file is left as it is; say how to get going again.
+        if (readFrom == UserHistoryPath()) {
+            message += QStringLiteral("\n\nCorrect the file, or move it away to start again from the delivered "
+                                      "history (your own draws would then have to be entered again).");
+        }
+        QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"), message);
         return 1;
     }
 
