@@ -64,24 +64,24 @@ QColor BackgroundColor()
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::unique_ptr<KindBehaviour> behaviour,
+AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::unique_ptr<KindBehaviour> behaviour,
                                AnalysisWindow* parent)
-    : QWidget(parent, FlagsFor(spec.code)),
+    : QWidget(parent, FlagsFor(setup.code)),
       app_(app),
-      spec_(spec),
+      setup_(setup),
       behaviour_(std::move(behaviour)),
       parentWindow_(parent),
       surface_(kClientWidth, kClientHeight, QImage::Format_RGB32)
 {
-    setObjectName(QStringLiteral("window-%1").arg(spec.code));
-    setWindowTitle(QString::fromLatin1(spec.caption));
+    setObjectName(QStringLiteral("window-%1").arg(setup.code));
+    setWindowTitle(QString::fromLatin1(setup.caption));
     InitImageResources();
     setWindowIcon(QIcon(QString::fromLatin1(Images::Icon)));
     setFont(SystemFont::WidgetFont());
-    State().WindowState = spec.code;
+    State().WindowState = setup.code;
 
     clientArea_ = new ClientSurfaceWidget(*this);
-    for (const ButtonSpec& b : spec.buttons) {
+    for (const ButtonSetup& b : setup.buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), clientArea_);
         button->setObjectName(QStringLiteral("btn-%1").arg(b.id));
         button->setProperty("commandId", b.id);
@@ -93,7 +93,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::uniq
         buttons_[id] = button;
     }
 
-    menuBar_ = BuildMenuBar(QString::fromLatin1(spec.menu), this, [this](int command) { Command(command); });
+    menuBar_ = BuildMenuBar(QString::fromLatin1(setup.menu), this, [this](int command) { Command(command); });
     for (QAction* action : menuBar_->findChildren<QAction*>()) {
         if (action->data().isValid())
             menuActions_[action->data().toInt()] = action;
@@ -106,7 +106,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::uniq
     layout->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);
 
-    if (spec.resetsDrawsToTest)
+    if (setup.resetsDrawsToTest)
         State().DrawsToTest = 1;
 
     // The window is new: its whole client area shows the background until

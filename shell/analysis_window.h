@@ -36,13 +36,13 @@ public:
     // The chart area that InvalidateChartArea marks: (3, 3) to (637, 394).
     static QRect ChartArea() { return QRect(QPoint(3, 3), QPoint(637, 394)); }
 
-    // Runs the common construction of `spec`, then the behaviour's own.
-    AnalysisWindow(AnalyzerApp& app, const KindSpec& spec, std::unique_ptr<KindBehaviour> behaviour,
+    // Runs the common construction of `setup`, then the behaviour's own.
+    AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::unique_ptr<KindBehaviour> behaviour,
                    AnalysisWindow* parent);
     ~AnalysisWindow() override;
 
-    int Kind() const { return spec_.code; }
-    const KindSpec& Spec() const { return spec_; }
+    int Kind() const { return setup_.code; }
+    const KindSetup& Setup() const { return setup_; }
     AnalyzerApp& App() const { return app_; }
     AppState& State() const;
     // The window that opened this one; null for the main window.
@@ -99,7 +99,7 @@ private:
     void SchedulePaint();
 
     AnalyzerApp& app_;
-    const KindSpec& spec_;
+    const KindSetup& setup_;
     std::unique_ptr<KindBehaviour> behaviour_;
     AnalysisWindow* parentWindow_;
     QImage surface_;

@@ -33,7 +33,7 @@ AnalyzerApp::~AnalyzerApp()
 
 AnalysisWindow& AnalyzerApp::OpenMainWindow()
 {
-    mainWindow_ = std::make_unique<AnalysisWindow>(*this, KindSpecFor(kMainWindow),
+    mainWindow_ = std::make_unique<AnalysisWindow>(*this, KindSetupFor(kMainWindow),
                                                    kinds_.MakeBehaviour(kMainWindow), nullptr);
     windows_.assign(1, mainWindow_.get());
     finished_ = false;
@@ -43,7 +43,7 @@ AnalysisWindow& AnalyzerApp::OpenMainWindow()
 
 AnalysisWindow& AnalyzerApp::OpenWindow(int kind, AnalysisWindow& parent)
 {
-    auto* window = new AnalysisWindow(*this, KindSpecFor(kind), kinds_.MakeBehaviour(kind), &parent);
+    auto* window = new AnalysisWindow(*this, KindSetupFor(kind), kinds_.MakeBehaviour(kind), &parent);
     windows_.emplace_back(window);
     window->show();
     return *window;

@@ -5,7 +5,7 @@
 namespace varneth {
 namespace {
 
-constexpr ButtonSpec kMainButtons[] = {
+constexpr ButtonSetup kMainButtons[] = {
     {1000, "Frequency Analyses", 10, 260, 229, 35},
     {1001, "Regression Analyses", 30, 295, 229, 35},
     {1002, "Conjunction Analyses", 50, 330, 229, 35},
@@ -19,7 +19,7 @@ constexpr ButtonSpec kMainButtons[] = {
     {1010, "Exit Program", 259, 260, 120, 70},
 };
 
-constexpr ButtonSpec kSpanButtons[] = {
+constexpr ButtonSetup kSpanButtons[] = {
     {717, "200 Draws", 7, 395, 104, 40},
     {718, "100 Draws", 111, 395, 104, 40},
     {719, "50 Draws", 215, 395, 104, 40},
@@ -28,28 +28,28 @@ constexpr ButtonSpec kSpanButtons[] = {
     {1013, "Exit", 527, 395, 105, 40},
 };
 
-constexpr ButtonSpec kRegressionButtons[] = {
+constexpr ButtonSetup kRegressionButtons[] = {
     {1015, "Number DOWN", 7, 395, 208, 40},
     {1016, "Number UP", 215, 395, 208, 40},
     {1013, "Exit", 423, 395, 209, 40},
 };
 
-constexpr ButtonSpec kWideExitButton[] = {
+constexpr ButtonSetup kWideExitButton[] = {
     {1013, "Exit", 7, 395, 625, 40},
 };
 
-constexpr ButtonSpec kSkippingButtons[] = {
+constexpr ButtonSetup kSkippingButtons[] = {
     {1015, "Number DN", 7, 395, 208, 40},
     {1016, "Number UP", 215, 395, 208, 40},
     {1013, "Exit", 423, 395, 209, 40},
 };
 
-constexpr ButtonSpec kRandomButtons[] = {
+constexpr ButtonSetup kRandomButtons[] = {
     {1019, "Generate New Random Numbers", 7, 386, 410, 50},
     {1013, "Exit", 417, 386, 215, 50},
 };
 
-constexpr ButtonSpec kChartSelectButtons[] = {
+constexpr ButtonSetup kChartSelectButtons[] = {
     {1020, "View Chart", 318, 310, 310, 60},
     {1013, "Exit", 318, 370, 310, 60},
     {1021, "1 Draw Back", 10, 310, 150, 40},
@@ -60,7 +60,7 @@ constexpr ButtonSpec kChartSelectButtons[] = {
     {1026, "Last Entered Draw", 160, 390, 150, 40},
 };
 
-constexpr ButtonSpec kTrendSelectButtons[] = {
+constexpr ButtonSetup kTrendSelectButtons[] = {
     {1020, "View Graph", 318, 310, 310, 60},
     {1013, "Exit", 318, 370, 310, 60},
     {1021, "1 Draw Back", 10, 310, 150, 40},
@@ -71,7 +71,7 @@ constexpr ButtonSpec kTrendSelectButtons[] = {
     {1026, "Last Entered Draw", 160, 390, 150, 40},
 };
 
-constexpr ButtonSpec kEntrySelectButtons[] = {
+constexpr ButtonSetup kEntrySelectButtons[] = {
     {1020, "Enter/Change Data", 318, 310, 310, 60},
     {1013, "Exit", 318, 370, 310, 60},
     {1021, "1 Draw Back", 10, 310, 150, 40},
@@ -81,22 +81,22 @@ constexpr ButtonSpec kEntrySelectButtons[] = {
     {1026, "Last Entered Draw", 10, 390, 300, 40},
 };
 
-constexpr ButtonSpec kFrequencyChartButtons[] = {
+constexpr ButtonSetup kFrequencyChartButtons[] = {
     {1017, "Exit", 403, 396, 230, 40},
 };
 
-constexpr ButtonSpec kTrendGraphButtons[] = {
+constexpr ButtonSetup kTrendGraphButtons[] = {
     {1015, "Number DN", 7, 395, 208, 40},
     {1016, "Number UP", 215, 395, 208, 40},
     {1017, "Exit", 423, 395, 209, 40},
 };
 
-constexpr ButtonSpec kDrawEntryButtons[] = {
+constexpr ButtonSetup kDrawEntryButtons[] = {
     {1000, "Save New Data and Exit", 353, 140, 279, 80},
     {1017, "Exit without Saving", 353, 356, 279, 80},
 };
 
-const std::array<KindSpec, kWindowKindCount> kKinds{{
+const std::array<KindSetup, kWindowKindCount> kKinds{{
     {kMainWindow, "Varneth Lottery Analyzer", "MENUM", kNoParent, kMainButtons, false},
     {kFrequencyAnalyzer, "Frequency Analyzer", "MENU1", kMainWindow, kSpanButtons, true},
     {kRegressionAnalyzer, "Regression Analyzer", "MENU2", kMainWindow, kRegressionButtons, true},
@@ -115,7 +115,7 @@ const std::array<KindSpec, kWindowKindCount> kKinds{{
 
 }  // namespace
 
-const KindSpec& KindSpecFor(int code)
+const KindSetup& KindSetupFor(int code)
 {
     return kKinds.at(static_cast<std::size_t>(code));
 }

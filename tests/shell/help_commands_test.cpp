@@ -85,7 +85,7 @@ protected:
         AnalysisWindow& main = Main();
         if (kind == kMainWindow)
             return main;
-        const int selection = kind >= kFrequencyChart ? KindSpecFor(kind).parentKind : kind;
+        const int selection = kind >= kFrequencyChart ? KindSetupFor(kind).parentKind : kind;
         Click(main, 999 + selection);
         if (kind >= kFrequencyChart)
             Click(Top(), 1020);
@@ -124,7 +124,7 @@ TEST_P(HelpCommands, EachHelpItemOpensItsDialogOverTheWindowThatOffersIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFourteenWindows, HelpCommands, ::testing::ValuesIn(HelpCases()),
-                         [](const auto& param) { return std::string(KindSpecFor(param.param.kind).menu); });
+                         [](const auto& param) { return std::string(KindSetupFor(param.param.kind).menu); });
 
 // While a window is over it, the help item of a date selection and every
 // About and Help item of the main menu are gray and open nothing.
