@@ -42,7 +42,6 @@ public:
     ~AnalysisWindow() override;
 
     int Kind() const { return setup_.code; }
-    const KindSetup& Setup() const { return setup_; }
     AnalyzerApp& App() const { return app_; }
     AppState& State() const;
     // The window that opened this one; null for the main window.

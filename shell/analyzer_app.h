@@ -34,7 +34,6 @@ public:
     ~AnalyzerApp() override;
 
     AppState& State() { return state_; }
-    CommandTable& Commands() { return commands_; }
     WindowKinds& Kinds() { return kinds_; }
 
     // Constructs, makes and shows the main window (WindowState 0, the first

@@ -57,8 +57,6 @@ public:
 
     QRgb SetBkColor(QRgb colour);
     QRgb SetTextColor(QRgb colour);
-    QRgb BkColor() const { return bkColour_; }
-    QRgb TextColor() const { return textColour_; }
 
     void TextOut(int x, int y, std::string_view text, int count);
     void TextOut(int x, int y, const QString& text, int count);
@@ -80,7 +78,6 @@ public:
     // Limits every later drawing of this context to the pixels of `rect` (a null rect lifts the
     // limit) and returns the previous limit, to select again when done.
     QRect SelectClipRect(const QRect& rect);
-    const QRect& ClipRect() const { return clip_; }
 
 private:
     QRect DrawableArea() const;

@@ -28,8 +28,6 @@ public:
     const QStringList& Args() const { return args_; }
     bool Json() const { return json_; }
     const DrawStore& Store();
-    // The history file given with --history, empty for the program's own.
-    const QString& HistoryPath() const { return historyPath_; }
 
     // "--name VALUE" among the command's arguments, or nullopt if absent.
     std::optional<QString> Option(const QString& name) const;
