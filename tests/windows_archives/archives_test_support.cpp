@@ -1,8 +1,6 @@
 #include "tests/windows_archives/archives_test_support.h"
 #include "tests/support/surface_probe.h"
 
-#include "shell/drawing/device_context.h"
-#include "shell/drawing/system_font.h"
 #include "shell/shared_commands.h"
 
 namespace varneth::testing {

@@ -3,13 +3,8 @@
 #include "shell/drawing/primitives.h"
 #include "tests/support/surface_probe.h"
 
-#include "shell/drawing/device_context.h"
-#include "shell/drawing/palette.h"
-#include "shell/drawing/system_font.h"
-
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QString>
 
 namespace varneth::testing {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "shell/drawing/device_context.h"
-#include "shell/drawing/palette.h"
-#include "shell/drawing/system_font.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/surface_probe.h"
 
