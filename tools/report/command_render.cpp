@@ -2,6 +2,7 @@
 // or a help dialog, to a PNG file. Needs no display.
 #include "tools/report/report_commands.h"
 
+#include "analyses/random_set.h"
 #include "history/span_tables.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
@@ -123,6 +124,10 @@ int RunRender(ReportContext& context)
     AnalyzerApp app(HistoryKeeper(context.Store(), scratch.filePath(QStringLiteral("history.csv"))));
     app.SetDialogRunner([](QWidget*, const QString&) {});
     AnalysisWindow& main = app.OpenMainWindow();
+    // The random set is seeded from the clock; --seed makes a picture repeatable.
+    if (const auto seed = context.Option(QStringLiteral("--seed")))
+        app.State().randomSet = MakeRandomSetFromSeed(
+            static_cast<std::uint32_t>(ReportContext::ParseInt(*seed, 0, 2147483647, QStringLiteral("--seed"))));
     if (const auto number = context.Option(QStringLiteral("--number")))
         app.State().TestedNumber = ReportContext::ParseInt(*number, 1, 39, QStringLiteral("--number"));
 

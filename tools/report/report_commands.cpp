@@ -17,7 +17,7 @@ std::span<const ReportCommand> ReportCommands()
         ReportCommand{"skipping", "--number N --span 200|100|50|25|10|all", RunSkipping, false},
         ReportCommand{"chart", "--through I", RunChart, false},
         ReportCommand{"trend", "--from I --number N", RunTrend, false},
-        ReportCommand{"render", "WINDOW [--number N] [--span S] [--select I] [--click X,Y]... --out FILE.png",
+        ReportCommand{"render", "WINDOW [--number N] [--span S] [--select I] [--seed S] [--click X,Y]... --out FILE.png",
                       RunRender, true},
     };
     return commands;
