@@ -11,7 +11,7 @@
 
 namespace varneth {
 
-AnalyzerApp::AnalyzerApp(HistoryKeeper history)
+AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules)
     : state_(std::move(history)),
       dialogRunner_(RunResourceDialog),
       messageRunner_([](QWidget* parent, const QString& title, const QString& text) {
@@ -21,7 +21,7 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history)
     RegisterSharedCommands(commands_);
     kinds_.SetBehaviour(kMainWindow, MakeBehaviourFactory<MainWindowBehaviour>());
     WindowModuleRegistry registry{kinds_, commands_};
-    RegisterWindowModules(registry);
+    registerModules(registry);
 }
 
 AnalyzerApp::~AnalyzerApp()

@@ -29,8 +29,9 @@ public:
     // Shows a warning message modally with `parent` as parent.
     using MessageRunner = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 
-    // Registers the shared commands and every window module built in.
-    explicit AnalyzerApp(HistoryKeeper history);
+    // Registers the shared commands, the main window and, through
+    // `registerModules`, the window modules.
+    AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules);
     ~AnalyzerApp() override;
 
     AppState& State() { return state_; }

@@ -26,7 +26,8 @@ struct WindowModuleRegistry {
     CommandTable& commands;
 };
 
-// Registers every window module listed in shell/window_modules.def.
-void RegisterWindowModules(WindowModuleRegistry& registry);
+// Sets up the window modules of a program into `registry`; the application
+// passes the one that registers every module built in.
+using WindowModuleRegistration = void (*)(WindowModuleRegistry& registry);
 
 }  // namespace varneth

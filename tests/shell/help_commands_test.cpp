@@ -1,7 +1,7 @@
 // Every help item of every window's menu, chosen in that window as the
 // program opens it, opens its dialog over that window and leaves the window
 // as it was.
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 #include "shell/drawing/images.h"
 #include "shell/drawing/palette.h"
 #include "shell/main_window.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 #include <QMenuBar>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The fourteen menus as the windows show them.
 #include "shell/menu_resource.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 #include <QAction>
 #include <QMenu>

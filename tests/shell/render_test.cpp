@@ -1,6 +1,6 @@
 // varneth-report render: the client area as the user sees it, headless.
 #include "shell/drawing/palette.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The tested-number and span commands, and how each window is told of a
 // change: an invalidated chart area or an internal command.
 #include "tests/shell/recording_behaviour.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 namespace varneth::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Only one copy runs per user; a lock left by a crashed copy is taken over.
 #include "shell/single_instance.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 // WindowState transitions, the exits and the graying of the main menu.
 #include "tests/shell/recording_behaviour.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

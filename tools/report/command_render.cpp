@@ -6,6 +6,7 @@
 #include "history/span_tables.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
+#include "shell/app/built_in_windows.h"
 #include "shell/dialogs/dialog_registry.h"
 #include "shell/shared_commands.h"
 
@@ -121,7 +122,7 @@ int RunRender(ReportContext& context)
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;
-    AnalyzerApp app(HistoryKeeper(context.Store(), scratch.filePath(QStringLiteral("history.csv"))));
+    AnalyzerApp app(HistoryKeeper(context.Store(), scratch.filePath(QStringLiteral("history.csv"))), RegisterBuiltInWindows);
     app.SetDialogRunner([](QWidget*, const QString&) {});
     AnalysisWindow& main = app.OpenMainWindow();
     // The random set is seeded from the clock; --seed makes a picture repeatable.

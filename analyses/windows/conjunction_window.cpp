@@ -1,0 +1,80 @@
+// The conjunction analyzer window: how often each other number was drawn
+// together with the tested number. A click on a number's column picks it
+// as the tested number at the next paint; the span buttons 717..721 are
+// served by the shared command table.
+#include "analyses/windows/analysis_windows.h"
+
+#include "analyses/conjunction_analysis.h"
+#include "analyses/windows/number_axis_painter.h"
+#include "shell/analysis_window.h"
+#include "shell/app_state.h"
+#include "shell/drawing/palette.h"
+#include "shell/drawing/primitives.h"
+#include "shell/window_modules.h"
+
+namespace varneth {
+namespace {
+
+// PendingClickX is none at this value; every value from kClickNoneFrom on counts as none.
+constexpr int kNoPendingClick = 1000;
+constexpr int kClickNoneFrom = 650;
+
+class ConjunctionBehaviour : public KindBehaviour {
+public:
+    void Construct(AnalysisWindow&) override { PendingClickX = kNoPendingClick; }
+
+    void LeftButtonDown(AnalysisWindow& window, int x, int y) override
+    {
+        if (const auto accepted = AcceptConjunctionClick(x, y)) {
+            PendingClickX = *accepted;
+            window.InvalidateChartArea();
+        } else {
+            PendingClickX = kNoPendingClick;
+        }
+    }
+
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override
+    {
+        AppState& state = window.State();
+        DrawNumberAxisFrame(dc);
+
+        // The pending click stays set, so later repaints select the same number.
+        if (PendingClickX < kClickNoneFrom)
+            state.TestedNumber = NumberAtClickX(PendingClickX);
+        const int tested = state.TestedNumber;
+        DrawNumberLabels(dc, [tested](int n) { return n == tested ? Palette::Yellow : Palette::Maroon; });
+        DrawNumberAxisVertical(dc);
+
+        const ConjunctionFigures figures =
+            ComputeConjunctionFigures(state.history.Store().RecentDraws(), tested, state.DrawsToTest);
+        dc.SetTextColor(Palette::Maroon);
+        DrawText(dc, 230, 5, figures.title);
+
+        dc.SetTextColor(Palette::Yellow);
+        DrawText(dc, 480, 5, FormatField(tested, 2), 2);
+        DrawText(dc, 558, 5, FormatField(figures.drawn, 3), 3);
+        dc.SetTextColor(Palette::Purple);
+        DrawText(dc, 420, 5, "Number:");
+        DrawText(dc, 510, 5, "Drawn:");
+        DrawText(dc, 590, 5, figures.timesText);
+
+        // Only labelled ticks: the figures hold the marks below height 340.
+        DrawCountScale(dc, figures.labels,
+                       {.labelX = 8, .labelWidth = 3, .longMarkFromX = 36, .shortMarkFromX = 36, .markToX = 40,
+                        .markColour = Palette::Purple});
+        DrawCountLabel(dc, 8, 348, figures.low, 3);
+
+        DrawNumberBars(dc, figures.bars, Palette::Navy, 44);
+    }
+
+    int PendingClickX = kNoPendingClick;
+};
+
+}  // namespace
+
+void RegisterConjunctionWindow(WindowModuleRegistry& registry)
+{
+    registry.kinds.SetBehaviour(kConjunctionAnalyzer, MakeBehaviourFactory<ConjunctionBehaviour>());
+}
+
+}  // namespace varneth

@@ -1,0 +1,47 @@
+// The frequency analyzer window: how often each number was drawn in the
+// span of recent draws chosen with the span buttons 717..721 (served by the
+// shared command table, which sets DrawsToTest and repaints the chart).
+#include "analyses/windows/analysis_windows.h"
+
+#include "analyses/frequency_analysis.h"
+#include "analyses/windows/number_axis_painter.h"
+#include "shell/analysis_window.h"
+#include "shell/app_state.h"
+#include "shell/drawing/palette.h"
+#include "shell/drawing/primitives.h"
+#include "shell/window_modules.h"
+
+namespace varneth {
+namespace {
+
+class FrequencyBehaviour : public KindBehaviour {
+public:
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override
+    {
+        const AppState& state = window.State();
+        DrawNumberAxisFrame(dc);
+        DrawNumberLabels(dc, Palette::Yellow);
+        DrawNumberAxisVertical(dc);
+
+        const FrequencyFigures figures = ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
+        dc.SetTextColor(Palette::Maroon);
+        DrawText(dc, 500, 5, figures.title);
+
+        dc.SetTextColor(Palette::Navy);
+        DrawCountScale(dc, figures.marks,
+                       {.labelX = 8, .labelWidth = 3, .longMarkFromX = 35, .shortMarkFromX = 37, .markToX = 39,
+                        .markColour = Palette::Purple});
+        DrawCountLabel(dc, 8, 350, figures.low, 3);
+
+        DrawNumberBars(dc, figures.bars, Palette::Purple, 41);
+    }
+};
+
+}  // namespace
+
+void RegisterFrequencyWindow(WindowModuleRegistry& registry)
+{
+    registry.kinds.SetBehaviour(kFrequencyAnalyzer, MakeBehaviourFactory<FrequencyBehaviour>());
+}
+
+}  // namespace varneth

@@ -1,0 +1,243 @@
+#include "history/windows/date_selection_window.h"
+
+#include "history/date_navigation.h"
+#include "history/draw_calendar.h"
+#include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
+#include "shell/app_state.h"
+#include "shell/drawing/primitives.h"
+#include "shell/shared_commands.h"
+#include "shell/window_modules.h"
+
+#include <string>
+
+namespace varneth {
+namespace {
+
+constexpr int kOpenFollowOn = 1020;
+constexpr int kChartSelectHelp = 1131;
+constexpr int kEntrySelectHelp = 1151;
+constexpr int kTrendSelectHelp = 1161;
+
+bool IsDateSelection(int kind)
+{
+    return kind == kFrequencyChartSelect || kind == kEntrySelect || kind == kTrendSelect;
+}
+
+bool IsEntrySelection(int windowState)
+{
+    return windowState == kEntrySelect || windowState == kDrawEntry;
+}
+
+// One blank before and one after, repeatedly, until the text is `width` long
+// at least, so that it covers whatever longer text was there before.
+std::string Centred(std::string text, std::size_t width)
+{
+    while (text.size() < width)
+        text = ' ' + text + ' ';
+    return text;
+}
+
+// A day of the grid or a drawn number in four characters: "  7 ", " 12 ".
+std::string FourCharacters(int value)
+{
+    return ' ' + FormatField(value, 2) + ' ';
+}
+
+struct PlacedText {
+    int x;
+    const char* text;
+};
+
+// What the user picks here, by the selection the window serves.
+PlacedText InstructionLine(int windowState)
+{
+    switch (windowState) {
+    case kFrequencyChartSelect:
+    case kFrequencyChart:
+        return {330, "Select End-Date for the Chart using Calendar"};
+    case kEntrySelect:
+    case kDrawEntry:
+        return {350, "Please use Calendar to Select the Date"};
+    default:
+        return {324, "Select Start-Date for the Graph using Calendar"};
+    }
+}
+
+void DrawCalendarRuling(DeviceContext& dc)
+{
+    DrawLine(dc, 21, 14, 300, 14, PenStyle::Solid, 2, Palette::Blue);
+    for (int r = 0; r <= 7; ++r) {
+        const int y = 50 + 36 * r;
+        DrawLine(dc, 21, y, 300, y, PenStyle::Solid, 2, Palette::Blue);
+    }
+    for (int k = 0; k <= 7; ++k) {
+        const int x = 20 + 40 * k;
+        const bool outer = k == 0 || k == 7;
+        DrawLine(dc, x, outer ? 14 : 50, x, outer ? 301 : 300, PenStyle::Solid, 2, Palette::Blue);
+    }
+}
+
+// The selected draw's five numbers: the slot of RecentDraws in the entry
+// selection (slot 201, the next draw, is all zero), else the archive.
+const Draw& SelectedDraw(const AppState& state)
+{
+    const DrawStore& store = state.history.Store();
+    if (IsEntrySelection(state.WindowState))
+        return store.RecentDraws()[static_cast<std::size_t>(state.RecentPosition)];
+    return store.DrawArchive()[static_cast<std::size_t>(state.SelectedDrawIndex)];
+}
+
+// Ids 1021..1026 and the Go Back and Go Forward items: change the selection,
+// then redraw it, whether or not it changed.
+void Navigate(AnalysisWindow& window, int command)
+{
+    AppState& state = window.State();
+    if (state.WindowState >= kFrequencyChart || !IsDateSelection(window.Kind()))
+        return;  // a window over the selection is open; this one is inert
+    if (state.WindowState == kEntrySelect) {
+        state.RecentPosition = StepRecentPosition(command, state.RecentPosition);
+        state.SelectedDrawIndex = state.history.Store().DrawCount() - 201 + state.RecentPosition;
+    } else {
+        state.SelectedDrawIndex = StepArchiveSelection(command, state.SelectedDrawIndex, state.SelectionLimit);
+    }
+    window.SendInternalCommand(kShowCalendarCommand);
+}
+
+void GrayNavigationItems(AnalysisWindow& window)
+{
+    for (int command = kGoBackFirst; command <= kGoBackLast; ++command)
+        window.EnableMenuItem(command, false);
+    for (int command = kGoForwardFirst; command <= kGoForwardLast; ++command)
+        window.EnableMenuItem(command, false);
+}
+
+// Id 1020: the chart, the entry window or the trend graph opens over the
+// selection, reading it as the last ShowCalendar left it.
+void OpenFollowOn(AnalysisWindow& window, int)
+{
+    const int state = window.State().WindowState;
+    int followOn = 0;
+    switch (state) {
+    case kFrequencyChartSelect:
+        window.EnableMenuItem(kChartSelectHelp, false);
+        GrayNavigationItems(window);
+        followOn = kFrequencyChart;
+        break;
+    case kEntrySelect:
+        window.EnableMenuItem(kEntrySelectHelp, false);
+        followOn = kDrawEntry;
+        break;
+    case kTrendSelect:
+        window.EnableMenuItem(kTrendSelectHelp, false);
+        GrayNavigationItems(window);
+        followOn = kTrendGraph;
+        break;
+    default:
+        return;  // 11 or more: already open
+    }
+    window.App().OpenWindow(followOn, window);
+}
+
+}  // namespace
+
+void DateSelectionBehaviour::Construct(AnalysisWindow& window)
+{
+    AppState& state = window.State();
+    const int drawCount = state.history.Store().DrawCount();
+    switch (window.Kind()) {
+    case kEntrySelect:
+        state.SelectedDrawIndex = drawCount - 1;
+        state.RecentPosition = 200;
+        break;
+    case kTrendSelect:
+        state.SelectedDrawIndex = 0;
+        state.SelectionLimit = drawCount;
+        break;
+    default:
+        state.SelectedDrawIndex = drawCount - 1;
+        state.SelectionLimit = drawCount;
+        break;
+    }
+}
+
+void DateSelectionBehaviour::Paint(AnalysisWindow& window, DeviceContext& dc)
+{
+    PaintDateWindow(window, dc);
+}
+
+void DateSelectionBehaviour::InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc)
+{
+    if (command == kShowCalendarCommand)
+        ShowCalendar(window.State(), dc);
+}
+
+void PaintDateWindow(AnalysisWindow& window, DeviceContext& dc)
+{
+    dc.SetBkColor(Palette::LightGray);
+    DrawFrame(dc, 1, 1, 636, 438, 3, Palette::Red);
+    DrawFrame(dc, 5, 5, 313, 434, 3, Palette::Magenta);
+    DrawFrame(dc, 313, 5, 632, 434, 3, Palette::Magenta);
+
+    dc.SetTextColor(Palette::Navy);
+    DrawText(dc, 335, 60, "Varneth Numbers Drawn on:");
+    const PlacedText instruction = InstructionLine(window.State().WindowState);
+    DrawText(dc, instruction.x, 276, instruction.text);
+
+    DrawCalendarRuling(dc);
+    for (int j = 1; j <= 5; ++j)
+        DrawFrame(dc, 290 + 55 * j, 158, 325 + 55 * j, 194, 3, Palette::Magenta);
+
+    dc.SetTextColor(Palette::Yellow);
+    for (int d = 0; d <= 6; ++d)
+        DrawText(dc, 27 + 40 * d, 60, WeekdayNames[static_cast<std::size_t>(d)].substr(0, 3));
+
+    ShowCalendar(window.State(), dc);
+}
+
+void ShowCalendar(AppState& state, DeviceContext& dc)
+{
+    dc.SetBkColor(Palette::LightGray);
+    const DrawIndex selected = static_cast<DrawIndex>(state.SelectedDrawIndex);
+    const DrawDate date = DrawDateOf(selected);
+    state.DrawDateText = FormatDrawDate(date);
+
+    dc.SetTextColor(Palette::Yellow);
+    DrawText(dc, 320, 96, Centred(state.DrawDateText, 50));
+
+    state.ChartEndText = FormatChartEnd(selected, state.DrawDateText);
+
+    const std::string heading =
+        std::string(MonthNames[static_cast<std::size_t>(date.month)]) + "  " + std::to_string(date.year);
+    dc.SetTextColor(Palette::Black);
+    DrawText(dc, 82, 24, Centred(heading, 30));
+
+    const int days = GridMonthLength(date.month, date.year);
+    const int firstColumn = FirstWeekdayColumn(date.month, date.year);
+    for (int r = 1; r <= 6; ++r) {
+        for (int k = 1; k <= 7; ++k) {
+            const int day = 7 * (r - 1) + k - firstColumn + 1;
+            const bool inMonth = day >= 1 && day <= days;
+            const QRgb frame = inMonth && day == date.day ? Palette::Red : Palette::LightGray;
+            DrawFrame(dc, 40 * k - 15, 36 * r + 55, 40 * k + 14, 36 * r + 80, 3, frame);
+            DrawText(dc, 40 * k - 12, 36 * r + 60, inMonth ? FourCharacters(day) : std::string(5, ' '));
+        }
+    }
+
+    const Draw& draw = SelectedDraw(state);
+    dc.SetTextColor(Palette::Blue);
+    for (int j = 1; j <= 5; ++j)
+        DrawText(dc, 296 + 55 * j, 168, FourCharacters(draw.numbers[static_cast<std::size_t>(j - 1)]));
+}
+
+void RegisterDateSelectionWindows(WindowModuleRegistry& registry)
+{
+    for (int kind : {kFrequencyChartSelect, kEntrySelect, kTrendSelect})
+        registry.kinds.SetBehaviour(kind, MakeBehaviourFactory<DateSelectionBehaviour>());
+    registry.commands.Add(kOpenFollowOn, OpenFollowOn);
+    registry.commands.Add(kOneDrawBack, kLastEnteredDraw, Navigate);
+    registry.commands.Add(kGoBackFirst, kGoBackLast, Navigate);
+    registry.commands.Add(kGoForwardFirst, kGoForwardLast, Navigate);
+}
+
+}  // namespace varneth

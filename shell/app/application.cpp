@@ -1,0 +1,52 @@
+#include "shell/app/application.h"
+
+#include "history/history_location.h"
+#include "shell/analyzer_app.h"
+#include "shell/app/built_in_windows.h"
+#include "shell/drawing/system_font.h"
+#include "shell/single_instance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace varneth {
+
+int RunAnalyzer(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QV"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("varneth-analyzer"));
+    // Popup menus and message boxes take the application's font, not their
+    // window's: give them the program's one font too.
+    QApplication::setFont(SystemFont::WidgetFont());
+
+    // A second copy ends at once, silently and successfully.
+    SingleInstanceLock lock;
+    if (lock.TryAcquire() == SingleInstanceLock::Outcome::HeldByAnotherCopy)
+        return 0;
+
+    // The history is loaded before the main window is built; a history that
+    // cannot be read is never run on.
+    QString readFrom;
+    const HistoryLoad loaded = LoadStartupHistory(&readFrom);
+    if (!loaded.store) {
+        QString message = QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error);
+        // The file is left as it is; say how to get going again.
+        if (readFrom == UserHistoryPath()) {
+            message += QStringLiteral("\n\nCorrect the file, or move it away to start again from the delivered "
+                                      "history (your own draws would then have to be entered again).");
+        }
+        QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"), message);
+        return 1;
+    }
+
+    AnalyzerApp analyzer(HistoryKeeper(*loaded.store, UserHistoryPath()), RegisterBuiltInWindows);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&analyzer, &AnalyzerApp::finished, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    analyzer.OpenMainWindow();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace varneth

@@ -1,0 +1,6 @@
+#include "shell/app/application.h"
+
+int main(int argc, char* argv[])
+{
+    return varneth::RunAnalyzer(argc, argv);
+}

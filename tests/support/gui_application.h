@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <ostream>
+
+namespace varneth::testing {
+
+// The one application object of a test program, which widgets, fonts and
+// pictures need; made on first use, it lives until the program ends.
+inline void EnsureApplication()
+{
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "varneth_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+// Members of this type come first in a fixture whose other members are widgets.
+struct GuiApplicationMember {
+    GuiApplicationMember() { EnsureApplication(); }
+};
+
+}  // namespace varneth::testing
+
+// Lets test names and failure messages show a QString parameter as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

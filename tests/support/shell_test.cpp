@@ -1,0 +1,31 @@
+#include "tests/support/shell_test.h"
+
+#include "shell/app/built_in_windows.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace varneth::testing {
+
+void ShellTest::StartApp(HistoryKeeper keeper)
+{
+    app.reset();
+    app = std::make_unique<AnalyzerApp>(std::move(keeper), RegisterBuiltInWindows);
+    app->SetDialogRunner([this](QWidget* parent, const QString& resource) { dialogs.push_back({parent, resource}); });
+}
+
+void ShellTest::Click(AnalysisWindow& window, int id)
+{
+    QPushButton* button = window.Button(id);
+    ASSERT_NE(button, nullptr) << "no button " << id << " in window " << window.Kind();
+    button->click();
+}
+
+void ShellTest::Choose(AnalysisWindow& window, int command)
+{
+    QAction* action = window.MenuAction(command);
+    ASSERT_NE(action, nullptr) << "no menu item " << command << " in window " << window.Kind();
+    action->trigger();
+}
+
+}  // namespace varneth::testing
