@@ -3,6 +3,7 @@
 #include "history/history_location.h"
 #include "shell/analyzer_app.h"
 #include "shell/app/built_in_windows.h"
+#include "shell/app/command_line.h"
 #include "shell/drawing/system_font.h"
 #include "shell/single_instance.h"
 
@@ -13,7 +14,11 @@ namespace varneth {
 
 int RunAnalyzer(int argc, char* argv[])
 {
+    if (const auto answered = AnswerInformationOptions(argc, argv))
+        return *answered;
     QApplication application(argc, argv);
+    if (const auto refused = RefuseLeftoverArguments(QApplication::arguments()))
+        return *refused;
     QApplication::setApplicationName(QStringLiteral("QV"));
     QGuiApplication::setDesktopFileName(QStringLiteral("varneth-analyzer"));
     // Popup menus and message boxes take the application's font, not their

@@ -13,7 +13,9 @@ namespace {
 
 void PrintUsage(std::FILE* to)
 {
-    std::fputs("usage: varneth-report [--history FILE] [--json] COMMAND [ARGS]\ncommands:\n", to);
+    std::fputs("usage: varneth-report [--history FILE] [--json] COMMAND [ARGS]\n"
+               "       varneth-report --help | --version\ncommands:\n",
+               to);
     for (const auto& command : varneth::report::ReportCommands())
         std::fprintf(to, "  %s %s\n", command.name, command.usage);
 }
@@ -37,6 +39,9 @@ int main(int argc, char* argv[])
             historyPath = args.takeFirst();
         } else if (option == QLatin1String("--help")) {
             PrintUsage(stdout);
+            return 0;
+        } else if (option == QLatin1String("--version")) {
+            std::printf("varneth-report %s\n", VARNETH_VERSION);
             return 0;
         } else {
             std::fprintf(stderr, "varneth-report: unknown option %s\n", option.toLocal8Bit().constData());

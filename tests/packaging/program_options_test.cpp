@@ -1,0 +1,81 @@
+// The programs' own options, run as a user would run them.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace varneth {
+namespace {
+
+struct OptionCase {
+    const char* name;
+    const char* program;
+    QStringList args;
+    int exitCode;
+    const char* out;  // what stdout starts with
+    const char* err;  // what stderr starts with
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramOptions : public ::testing::TestWithParam<OptionCase> {
+protected:
+    // A scratch home, so that a program that did start by mistake would
+    // neither find nor touch anyone's history or lock.
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", scratch_.filePath("data"));
+        env.insert("XDG_RUNTIME_DIR", scratch_.path());
+        return env;
+    }
+
+    QTemporaryDir scratch_;
+};
+
+TEST_P(ProgramOptions, AnswerOrRefuseWithoutAWindow)
+{
+    const OptionCase& c = GetParam();
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/") + c.program, c.args);
+    // A program that opened its window would wait for it to close.
+    const bool finished = process.waitForFinished(30000);
+    if (!finished)
+        process.kill();
+    ASSERT_TRUE(finished) << "still running, so it opened a window";
+    const std::string out = process.readAllStandardOutput().toStdString();
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), c.exitCode) << err;
+    EXPECT_TRUE(out.starts_with(c.out)) << out;
+    EXPECT_TRUE(err.starts_with(c.err)) << err;
+    // An answer is the only output; a refusal prints nothing on stdout.
+    EXPECT_TRUE(c.exitCode == 0 ? err.empty() : out.empty()) << out << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, ProgramOptions,
+    ::testing::Values(
+        OptionCase{"AnalyzerVersion", "varneth-analyzer", {"--version"}, 0, "varneth-analyzer " VARNETH_VERSION "\n", ""},
+        OptionCase{"AnalyzerHelp", "varneth-analyzer", {"--help"}, 0, "usage: varneth-analyzer", ""},
+        // Answered before Qt loads a platform, so no display is needed: with
+        // a platform that does not exist Qt would end the program.
+        OptionCase{"AnalyzerVersionWithoutPlatform", "varneth-analyzer", {"-platform", "none-such", "--version"},
+                   0, "varneth-analyzer " VARNETH_VERSION "\n", ""},
+        OptionCase{"AnalyzerUnknownOption", "varneth-analyzer", {"--history", "h.csv"}, 2, "",
+                   "varneth-analyzer: unknown option --history\n"},
+        OptionCase{"AnalyzerStrayArgument", "varneth-analyzer", {"h.csv"}, 2, "",
+                   "varneth-analyzer: unexpected argument h.csv\n"},
+        // Qt takes its own options; what is left is still refused.
+        OptionCase{"AnalyzerUnknownAfterQtOptions", "varneth-analyzer", {"-platform", "offscreen", "-reverse", "-x"}, 2,
+                   "", "varneth-analyzer: unknown option -x\n"},
+        OptionCase{"ReportVersion", "varneth-report", {"--version"}, 0, "varneth-report " VARNETH_VERSION "\n", ""},
+        OptionCase{"ReportVersionBeforeCommand", "varneth-report", {"--json", "--version", "overdue"}, 0,
+                   "varneth-report " VARNETH_VERSION "\n", ""}),
+    [](const ::testing::TestParamInfo<OptionCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+}  // namespace varneth
