@@ -1,7 +1,9 @@
 // Makes the program's pictures: the title picture BITMAP_1 and the icon QV, both in sixteen
 // colours, and optionally enlarged previews for checking them by eye.
 //
-//   varneth-make-art OUTDIR                 writes OUTDIR/bitmap_1.bmp and OUTDIR/qv.png
+//   varneth-make-art OUTDIR                 writes OUTDIR/bitmap_1.bmp, OUTDIR/qv.png (the 32-pixel
+//                                           icon the program shows) and OUTDIR/icons/qv_N.png, the
+//                                           icon at the desktop's other sizes N
 //   varneth-make-art --preview DIR          writes 4x enlarged previews of both into DIR
 #include "shell/drawing/palette.h"
 #include "tools/make_art/art_palette.h"
@@ -75,6 +77,16 @@ int main(int argc, char* argv[])
     }
     if (!indexedIcon->save(out.filePath(QStringLiteral("qv.png")))) {
         return Fail("cannot write qv.png");
+    }
+    QDir().mkpath(out.filePath(QStringLiteral("icons")));
+    for (const int size : varneth::art::kIconSizes) {
+        if (size == 32)
+            continue;
+        const auto indexed = varneth::art::ToIndexed(varneth::art::PaintIcon(size), IconColours());
+        if (!indexed)
+            return Fail("an icon uses a colour outside its sixteen");
+        if (!indexed->save(out.filePath(QStringLiteral("icons/qv_%1.png").arg(size))))
+            return Fail("cannot write an icon");
     }
     return 0;
 }

@@ -81,14 +81,18 @@ QImage PaintTitlePicture()
     return picture;
 }
 
-QImage PaintIcon()
+QImage PaintIcon(int size)
 {
     using namespace Palette;
-    QImage icon(32, 32, QImage::Format_ARGB32);
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawBall(painter, QPointF(16, 16), 15.5, BallStyle{Red, Maroon, Navy, 13}, QStringLiteral("V"));
+    // Proportions of the 32-pixel icon: a ball of radius 15.5 with a 13-pixel label.
+    const qreal scale = size / 32.0;
+    const int labelPixelSize = qRound(13 * scale);
+    DrawBall(painter, QPointF(size / 2.0, size / 2.0), 15.5 * scale, BallStyle{Red, Maroon, Navy, labelPixelSize},
+             QStringLiteral("V"));
     return icon;
 }
 
