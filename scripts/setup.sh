@@ -14,6 +14,9 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # The package and its checks: cpack's Depends (dpkg-shlibdeps, file), the
+  # desktop entry, AppStream and manual page validators.
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing_packages() {
