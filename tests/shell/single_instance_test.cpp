@@ -1,9 +1,10 @@
-// Only one copy runs per user; a lock left by a crashed copy is taken over.
-#include "shell/single_instance.h"
+// Only one copy runs per history; a lock left by a crashed copy is taken over.
+#include "history/history_lock.h"
 #include "tests/support/shell_test.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,7 +18,8 @@ namespace {
 class SingleInstance : public ::testing::Test {
 protected:
     SingleInstance() { EnsureApplication(); }
-    QString LockPath() const { return dir.filePath(QStringLiteral("varneth-analyzer.lock")); }
+    QString HistoryPath() const { return dir.filePath(QStringLiteral("history.csv")); }
+    QString LockPath() const { return dir.filePath(QStringLiteral("history.csv.lock")); }
 
     // The id of a process that has ended.
     static qint64 DeadProcessId()
@@ -33,13 +35,14 @@ protected:
     QTemporaryDir dir;
 };
 
-using Outcome = SingleInstanceLock::Outcome;
+using Outcome = HistoryLock::Outcome;
 
 TEST_F(SingleInstance, ASecondLockFailsWhileTheFirstIsHeld)
 {
-    SingleInstanceLock first(LockPath());
+    HistoryLock first(HistoryPath());
     ASSERT_EQ(first.TryAcquire(), Outcome::Acquired);
-    SingleInstanceLock second(LockPath());
+    EXPECT_EQ(first.LockPath(), LockPath());
+    HistoryLock second(HistoryPath());
     EXPECT_EQ(second.TryAcquire(), Outcome::HeldByAnotherCopy);
     EXPECT_FALSE(second.Held());
 }
@@ -51,7 +54,7 @@ TEST_F(SingleInstance, ALockLeftByADeadProcessIsTakenOver)
     stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
 
-    SingleInstanceLock lock(LockPath());
+    HistoryLock lock(HistoryPath());
     EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
 }
 
@@ -62,13 +65,13 @@ TEST_F(SingleInstance, ALockFileWithoutAnOwnerBlocksOnlyWhileItIsNew)
     QFile empty(LockPath());
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    SingleInstanceLock early(LockPath());
+    HistoryLock early(HistoryPath());
     EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
 
     ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
     ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     empty.close();
-    SingleInstanceLock late(LockPath());
+    HistoryLock late(HistoryPath());
     EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
     EXPECT_TRUE(late.Held());
 }
@@ -79,8 +82,20 @@ TEST_F(SingleInstance, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
     QFile plain(dir.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    SingleInstanceLock lock(plain.fileName() + QStringLiteral("/varneth-analyzer.lock"));
+    HistoryLock lock(plain.fileName() + QStringLiteral("/history.csv"));
     EXPECT_EQ(lock.TryAcquire(), Outcome::Unavailable);
+}
+
+// Every name of one history file meets the same lock.
+TEST_F(SingleInstance, AHistoryReachedThroughALinkedFolderMeetsTheSameLock)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("link"))));
+    HistoryLock first(dir.filePath(QStringLiteral("real/history.csv")));
+    ASSERT_EQ(first.TryAcquire(), Outcome::Acquired);
+    HistoryLock second(dir.filePath(QStringLiteral("link/../link/history.csv")));
+    EXPECT_EQ(second.LockPath(), first.LockPath());
+    EXPECT_EQ(second.TryAcquire(), Outcome::HeldByAnotherCopy);
 }
 
 // The program itself, run as the user would, with its per-user folders in
@@ -95,25 +110,37 @@ protected:
             delete process;
         }
     }
-    QProcess& Start()
+    // The user's history, where the program saves and keeps its lock.
+    QString UserHistory() const { return dir.filePath(QStringLiteral("data/varneth-analyzer/history.csv")); }
+    QString UserLock() const { return UserHistory() + QStringLiteral(".lock"); }
+
+    // Starts `program` with the test's data folder and the runtime folder
+    // `runtime` (unset when empty).
+    QProcess& Start(const QString& runtime, const QString& program = QStringLiteral("varneth-analyzer"),
+                    const QStringList& args = {})
     {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!runtime.isEmpty()) {
+            QDir().mkpath(runtime);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        }
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         process->setProcessEnvironment(env);
-        process->start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-analyzer"), {});
+        process->start(QStringLiteral(VARNETH_BINARY_DIR "/bin/") + program, args);
         process->waitForStarted();
         processes_.push_back(process);
         return *process;
     }
+    QProcess& Start() { return Start(dir.filePath(QStringLiteral("run"))); }
     // Waits until the lock file names `process`.
     bool WaitForLockOf(const QProcess& process)
     {
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
-            QFile file(LockPath());
+            QFile file(UserLock());
             if (file.open(QIODevice::ReadOnly) && file.readLine().trimmed().toLongLong() == process.processId())
                 return true;
             QThread::msleep(20);
@@ -139,12 +166,67 @@ TEST_F(ProgramCopies, ASecondCopyEndsAtOnceAndACrashedCopyDoesNotBlockTheNext)
     // The first copy crashes and leaves its lock file behind.
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     first.waitForFinished();
-    ASSERT_TRUE(QFileInfo::exists(LockPath()));
+    ASSERT_TRUE(QFileInfo::exists(UserLock()));
 
     QProcess& third = Start();
     EXPECT_TRUE(WaitForLockOf(third));
     EXPECT_FALSE(third.waitForFinished(500));
     EXPECT_EQ(third.state(), QProcess::Running);
+}
+
+// The lock guards the history, not the session: a copy with another runtime
+// folder, or none, would otherwise save over the first one's draws.
+TEST_F(ProgramCopies, ACopyWithAnotherRuntimeFolderOnTheSameHistoryEndsAtOnce)
+{
+    QProcess& first = Start(dir.filePath(QStringLiteral("run-a")));
+    ASSERT_TRUE(WaitForLockOf(first));
+    for (const QString& runtime : {dir.filePath(QStringLiteral("run-b")), QString()}) {
+        QProcess& other = Start(runtime);
+        ASSERT_TRUE(other.waitForFinished(10000)) << runtime.toStdString();
+        EXPECT_EQ(other.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(other.exitCode(), 0);
+        EXPECT_TRUE(other.readAllStandardOutput().isEmpty());
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// The report tool's import writes the user's history only under its lock.
+TEST_F(ProgramCopies, AnImportIntoTheHistoryOfTheRunningProgramIsRefused)
+{
+    // The user's history exists, as after a first saved draw.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserHistory()).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VARNETH_BINARY_DIR "/share/varneth-analyzer/history.csv"), UserHistory()));
+    QFile file(UserHistory());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QFile results(dir.filePath(QStringLiteral("results.csv")));
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write("date,n1,n2,n3,n4,n5\n1997-01-07,1,2,3,4,5\n");
+    results.close();
+
+    QProcess& program = Start();
+    ASSERT_TRUE(WaitForLockOf(program));
+    QProcess& import = Start(dir.filePath(QStringLiteral("run-other")), QStringLiteral("varneth-report"),
+                             {QStringLiteral("import"), results.fileName()});
+    ASSERT_TRUE(import.waitForFinished(10000));
+    EXPECT_EQ(import.exitCode(), 2);
+    const QByteArray error = import.readAllStandardError();
+    EXPECT_TRUE(error.contains("close the program first")) << error.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // Once the program has ended, the same import goes in.
+    program.kill();
+    program.waitForFinished();
+    QProcess& again = Start(dir.filePath(QStringLiteral("run-other")), QStringLiteral("varneth-report"),
+                            {QStringLiteral("import"), results.fileName()});
+    ASSERT_TRUE(again.waitForFinished(10000));
+    EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("1077,1997-01-07,1,2,3,4,5\n"));
 }
 
 }  // namespace

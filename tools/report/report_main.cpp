@@ -15,7 +15,7 @@ void PrintUsage(std::FILE* to)
 {
     std::fputs("usage: varneth-report [--history FILE] [--json] COMMAND [ARGS]\ncommands:\n", to);
     for (const auto& command : varneth::report::ReportCommands())
-        std::fprintf(to, "  %s %s\n", command.name, command.usage);
+        std::fprintf(to, "  %s %s%s\n", command.name, command.usage, command.takesAsOf ? " [--as-of I]" : "");
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
         try {
-            ReportContext context(args, json, historyPath);
+            ReportContext context(args, json, historyPath, command.takesAsOf);
             return command.run(context);
         } catch (const UsageError& error) {
             std::fprintf(stderr, "varneth-report %s: %s\n", command.name, error.what());
