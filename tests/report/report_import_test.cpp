@@ -173,6 +173,9 @@ TEST_F(ReportImport, BadArgumentsExitWithTwoAndWriteNothing)
         {"import", results, "--as-of", "500"},
         {"import", dir.filePath("missing.csv")},
     };
+    const ReportRun noHistory = Report({"--history", dir.filePath("new/history.csv"), "import", results});
+    EXPECT_EQ(noHistory.exitCode, 2);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("new"))) << "a refused import makes nothing";
     for (const QStringList& args : cases) {
         const ReportRun run = Report(QStringList{"--history", History()} + args);
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();

@@ -7,6 +7,7 @@
 #include "history/history_location.h"
 #include "history/history_lock.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -44,6 +45,10 @@ int RunImport(ReportContext& context)
     const QString target = userHistory ? UserHistoryPath() : context.HistoryPath();
     // A dry run writes nothing, so it needs no lock (and keeps none from a
     // program starting meanwhile).
+    // A --history file must already be a history; the lock would otherwise
+    // make its folder.
+    if (!userHistory && !QFileInfo(target).isFile())
+        throw UsageError(QStringLiteral("%1: there is no history file there").arg(target).toStdString());
     std::optional<HistoryLock> lock;
     if (!dryRun) {
         lock.emplace(target);
