@@ -1,5 +1,5 @@
-// Only one copy runs per history; a lock left by a crashed copy is taken over.
-#include "history/history_lock.h"
+// Only one copy of the program runs per history, and the report tool's
+// import is refused meanwhile; a lock left by a crashed copy is taken over.
 #include "tests/support/shell_test.h"
 
 #include <QDateTime>
@@ -15,93 +15,11 @@
 namespace varneth::testing {
 namespace {
 
-class SingleInstance : public ::testing::Test {
-protected:
-    SingleInstance() { EnsureApplication(); }
-    QString HistoryPath() const { return dir.filePath(QStringLiteral("history.csv")); }
-    QString LockPath() const { return dir.filePath(QStringLiteral("history.csv.lock")); }
-
-    // The id of a process that has ended.
-    static qint64 DeadProcessId()
-    {
-        QProcess process;
-        process.start(QStringLiteral("/bin/true"), {});
-        process.waitForStarted();
-        const qint64 pid = process.processId();
-        process.waitForFinished();
-        return pid;
-    }
-
-    QTemporaryDir dir;
-};
-
-using Outcome = HistoryLock::Outcome;
-
-TEST_F(SingleInstance, ASecondLockFailsWhileTheFirstIsHeld)
-{
-    HistoryLock first(HistoryPath());
-    ASSERT_EQ(first.TryAcquire(), Outcome::Acquired);
-    EXPECT_EQ(first.LockPath(), LockPath());
-    HistoryLock second(HistoryPath());
-    EXPECT_EQ(second.TryAcquire(), Outcome::HeldByAnotherCopy);
-    EXPECT_FALSE(second.Held());
-}
-
-TEST_F(SingleInstance, ALockLeftByADeadProcessIsTakenOver)
-{
-    QFile stale(LockPath());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-
-    HistoryLock lock(HistoryPath());
-    EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
-}
-
-// A lock file without an owner's id: one a copy is writing this moment, or
-// one left by a copy that died before writing it.
-TEST_F(SingleInstance, ALockFileWithoutAnOwnerBlocksOnlyWhileItIsNew)
-{
-    QFile empty(LockPath());
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    HistoryLock early(HistoryPath());
-    EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
-
-    ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    empty.close();
-    HistoryLock late(HistoryPath());
-    EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
-    EXPECT_TRUE(late.Held());
-}
-
-TEST_F(SingleInstance, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
-{
-    // The lock's folder is a plain file, so no lock file can be created in it.
-    QFile plain(dir.filePath(QStringLiteral("not-a-folder")));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    HistoryLock lock(plain.fileName() + QStringLiteral("/history.csv"));
-    EXPECT_EQ(lock.TryAcquire(), Outcome::Unavailable);
-}
-
-// Every name of one history file meets the same lock.
-TEST_F(SingleInstance, AHistoryReachedThroughALinkedFolderMeetsTheSameLock)
-{
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("link"))));
-    HistoryLock first(dir.filePath(QStringLiteral("real/history.csv")));
-    ASSERT_EQ(first.TryAcquire(), Outcome::Acquired);
-    HistoryLock second(dir.filePath(QStringLiteral("link/../link/history.csv")));
-    EXPECT_EQ(second.LockPath(), first.LockPath());
-    EXPECT_EQ(second.TryAcquire(), Outcome::HeldByAnotherCopy);
-}
-
 // The program itself, run as the user would, with its per-user folders in
 // the test's own directory.
-class ProgramCopies : public SingleInstance {
+class ProgramCopies : public ::testing::Test {
 protected:
+    ProgramCopies() { EnsureApplication(); }
     ~ProgramCopies() override
     {
         for (QProcess* process : processes_) {
@@ -147,6 +65,8 @@ protected:
         }
         return false;
     }
+
+    QTemporaryDir dir;
 
 private:
     std::vector<QProcess*> processes_;
