@@ -1,6 +1,7 @@
 #include "history/history_file.h"
 
 #include "history/draw_calendar.h"
+#include "history/draw_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,44 +12,10 @@
 #include <algorithm>
 
 namespace varneth {
-namespace {
-
-QString LineError(const QString& fileName, int line, const QString& what)
-{
-    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(what);
-}
-
-// A plain decimal field: digits only (surrounding blanks allowed), at most 9 digits.
-std::optional<int> ParseCount(QByteArrayView field)
-{
-    const QByteArray trimmed = field.toByteArray().trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (char c : trimmed) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-}  // namespace
-
 HistoryLoad ParseHistory(const QByteArray& contents, const QString& fileName)
 {
     HistoryLoad result;
-    QByteArray text = contents;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    QList<QByteArray> lines = text.split('\n');
-    for (auto& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    // A final newline leaves one empty piece; trailing blank lines are harmless.
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
-        lines.removeLast();
+    const QList<QByteArray> lines = SplitCsvLines(contents);
 
     if (lines.isEmpty()) {
         result.error = QStringLiteral("%1: the file is empty; expected the header \"%2\"").arg(fileName, kHistoryHeader);
@@ -95,26 +62,9 @@ HistoryLoad ParseHistory(const QByteArray& contents, const QString& fileName)
             return result;
         }
         Draw draw;
-        for (int place = 0; place < 5; ++place) {
-            const auto number = ParseCount(fields[2 + place]);
-            if (!number) {
-                result.error = LineError(fileName, lineNumber,
-                    QStringLiteral("number %1 \"%2\" is not a number")
-                        .arg(place + 1).arg(QString::fromUtf8(fields[2 + place].trimmed())));
-                return result;
-            }
-            if (*number < kLowestNumber || *number > kHighestNumber) {
-                result.error = LineError(fileName, lineNumber,
-                    QStringLiteral("number %1 is %2, outside 1 to 39").arg(place + 1).arg(*number));
-                return result;
-            }
-            draw.numbers[place] = static_cast<std::uint8_t>(*number);
-        }
-        std::sort(draw.numbers.begin(), draw.numbers.end());
-        const auto repeated = std::adjacent_find(draw.numbers.begin(), draw.numbers.end());
-        if (repeated != draw.numbers.end()) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("the number %1 appears twice in one draw").arg(*repeated));
+        const QString fault = ParseDrawNumbers(fields, 2, draw);
+        if (!fault.isEmpty()) {
+            result.error = LineError(fileName, lineNumber, fault);
             return result;
         }
         archive.push_back(draw);

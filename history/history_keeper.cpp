@@ -13,11 +13,20 @@ HistoryKeeper::HistoryKeeper(DrawStore store, QString saveFile)
 
 SaveOutcome HistoryKeeper::StoreNewDraw(const Draw& d)
 {
+    return StoreNewDraws({d});
+}
+
+SaveOutcome HistoryKeeper::StoreNewDraws(const std::vector<Draw>& draws)
+{
+    if (draws.empty())
+        return {};
     DrawStore changed = store_;
-    if (!changed.StoreNewDraw(d)) {
-        return {SaveOutcome::Status::HistoryFull,
-                QStringLiteral("The history already holds %1 draws, as many as it can hold; "
-                               "no new draw can be stored.").arg(kMaxDrawCount)};
+    for (const Draw& d : draws) {
+        if (!changed.StoreNewDraw(d)) {
+            return {SaveOutcome::Status::HistoryFull,
+                    QStringLiteral("The history already holds %1 draws, as many as it can hold; "
+                                   "no new draw can be stored.").arg(kMaxDrawCount)};
+        }
     }
     return Commit(std::move(changed));
 }

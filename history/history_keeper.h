@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace varneth {
 
 // Outcome of a store operation that persists the history.
@@ -28,6 +30,8 @@ public:
 
     SaveOutcome StoreNewDraw(const Draw& d);
     SaveOutcome ReplaceRecentDraw(int slot, const Draw& d);
+    // Appends the draws in order, all in one save or none (an import).
+    SaveOutcome StoreNewDraws(const std::vector<Draw>& draws);
 
 private:
     SaveOutcome Commit(DrawStore changed);

@@ -13,6 +13,7 @@ PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-dev
   fonts-dejavu-core
   # The package and its checks: cpack's Depends (dpkg-shlibdeps, file), the
   # desktop entry, AppStream and manual page validators.

@@ -1,11 +1,11 @@
 #include "shell/app/application.h"
 
 #include "history/history_location.h"
+#include "history/history_lock.h"
 #include "shell/analyzer_app.h"
 #include "shell/app/built_in_windows.h"
 #include "shell/app/command_line.h"
 #include "shell/drawing/system_font.h"
-#include "shell/single_instance.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,9 +25,9 @@ int RunAnalyzer(int argc, char* argv[])
     // window's: give them the program's one font too.
     QApplication::setFont(SystemFont::WidgetFont());
 
-    // A second copy ends at once, silently and successfully.
-    SingleInstanceLock lock;
-    if (lock.TryAcquire() == SingleInstanceLock::Outcome::HeldByAnotherCopy)
+    // A second copy on the same history ends at once, silently and successfully.
+    HistoryLock lock(UserHistoryPath());
+    if (lock.TryAcquire() == HistoryLock::Outcome::HeldByAnotherCopy)
         return 0;
 
     // The history is loaded before the main window is built; a history that

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct GoldenCase {
     QStringList args;
     std::string name;  // the arguments made a test name
 };
+
+// Shown by gtest for a failing case instead of the object's bytes.
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << "render " << c.args.join(QLatin1Char(' ')).toStdString(); }
 
 std::vector<GoldenCase> LoadCases()
 {

@@ -1,5 +1,6 @@
 #include "history/history_file.h"
 #include "tests/history/history_fixtures.h"
+#include "tests/report/report_run.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,19 +14,8 @@
 namespace varneth {
 namespace {
 
-struct ReportRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-ReportRun Report(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"), args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using testing::Report;
+using testing::ReportRun;
 
 TEST(ReportDates, JsonGivesEveryTextAsDrawn)
 {

@@ -1,9 +1,10 @@
-// Only one copy runs per user; a lock left by a crashed copy is taken over.
-#include "shell/single_instance.h"
+// Only one copy of the program runs per history, and the report tool's
+// import is refused meanwhile; a lock left by a crashed copy is taken over.
 #include "tests/support/shell_test.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,79 +15,11 @@
 namespace varneth::testing {
 namespace {
 
-class SingleInstance : public ::testing::Test {
-protected:
-    SingleInstance() { EnsureApplication(); }
-    QString LockPath() const { return dir.filePath(QStringLiteral("varneth-analyzer.lock")); }
-
-    // The id of a process that has ended.
-    static qint64 DeadProcessId()
-    {
-        QProcess process;
-        process.start(QStringLiteral("/bin/true"), {});
-        process.waitForStarted();
-        const qint64 pid = process.processId();
-        process.waitForFinished();
-        return pid;
-    }
-
-    QTemporaryDir dir;
-};
-
-using Outcome = SingleInstanceLock::Outcome;
-
-TEST_F(SingleInstance, ASecondLockFailsWhileTheFirstIsHeld)
-{
-    SingleInstanceLock first(LockPath());
-    ASSERT_EQ(first.TryAcquire(), Outcome::Acquired);
-    SingleInstanceLock second(LockPath());
-    EXPECT_EQ(second.TryAcquire(), Outcome::HeldByAnotherCopy);
-    EXPECT_FALSE(second.Held());
-}
-
-TEST_F(SingleInstance, ALockLeftByADeadProcessIsTakenOver)
-{
-    QFile stale(LockPath());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-
-    SingleInstanceLock lock(LockPath());
-    EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
-}
-
-// A lock file without an owner's id: one a copy is writing this moment, or
-// one left by a copy that died before writing it.
-TEST_F(SingleInstance, ALockFileWithoutAnOwnerBlocksOnlyWhileItIsNew)
-{
-    QFile empty(LockPath());
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    SingleInstanceLock early(LockPath());
-    EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
-
-    ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    empty.close();
-    SingleInstanceLock late(LockPath());
-    EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
-    EXPECT_TRUE(late.Held());
-}
-
-TEST_F(SingleInstance, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
-{
-    // The lock's folder is a plain file, so no lock file can be created in it.
-    QFile plain(dir.filePath(QStringLiteral("not-a-folder")));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    SingleInstanceLock lock(plain.fileName() + QStringLiteral("/varneth-analyzer.lock"));
-    EXPECT_EQ(lock.TryAcquire(), Outcome::Unavailable);
-}
-
 // The program itself, run as the user would, with its per-user folders in
 // the test's own directory.
-class ProgramCopies : public SingleInstance {
+class ProgramCopies : public ::testing::Test {
 protected:
+    ProgramCopies() { EnsureApplication(); }
     ~ProgramCopies() override
     {
         for (QProcess* process : processes_) {
@@ -95,31 +28,45 @@ protected:
             delete process;
         }
     }
-    QProcess& Start()
+    // The user's history, where the program saves and keeps its lock.
+    QString UserHistory() const { return dir.filePath(QStringLiteral("data/varneth-analyzer/history.csv")); }
+    QString UserLock() const { return UserHistory() + QStringLiteral(".lock"); }
+
+    // Starts `program` with the test's data folder and the runtime folder
+    // `runtime` (unset when empty).
+    QProcess& Start(const QString& runtime, const QString& program = QStringLiteral("varneth-analyzer"),
+                    const QStringList& args = {})
     {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!runtime.isEmpty()) {
+            QDir().mkpath(runtime);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        }
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         process->setProcessEnvironment(env);
-        process->start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-analyzer"), {});
+        process->start(QStringLiteral(VARNETH_BINARY_DIR "/bin/") + program, args);
         process->waitForStarted();
         processes_.push_back(process);
         return *process;
     }
+    QProcess& Start() { return Start(dir.filePath(QStringLiteral("run"))); }
     // Waits until the lock file names `process`.
     bool WaitForLockOf(const QProcess& process)
     {
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
-            QFile file(LockPath());
+            QFile file(UserLock());
             if (file.open(QIODevice::ReadOnly) && file.readLine().trimmed().toLongLong() == process.processId())
                 return true;
             QThread::msleep(20);
         }
         return false;
     }
+
+    QTemporaryDir dir;
 
 private:
     std::vector<QProcess*> processes_;
@@ -139,12 +86,67 @@ TEST_F(ProgramCopies, ASecondCopyEndsAtOnceAndACrashedCopyDoesNotBlockTheNext)
     // The first copy crashes and leaves its lock file behind.
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     first.waitForFinished();
-    ASSERT_TRUE(QFileInfo::exists(LockPath()));
+    ASSERT_TRUE(QFileInfo::exists(UserLock()));
 
     QProcess& third = Start();
     EXPECT_TRUE(WaitForLockOf(third));
     EXPECT_FALSE(third.waitForFinished(500));
     EXPECT_EQ(third.state(), QProcess::Running);
+}
+
+// The lock guards the history, not the session: a copy with another runtime
+// folder, or none, would otherwise save over the first one's draws.
+TEST_F(ProgramCopies, ACopyWithAnotherRuntimeFolderOnTheSameHistoryEndsAtOnce)
+{
+    QProcess& first = Start(dir.filePath(QStringLiteral("run-a")));
+    ASSERT_TRUE(WaitForLockOf(first));
+    for (const QString& runtime : {dir.filePath(QStringLiteral("run-b")), QString()}) {
+        QProcess& other = Start(runtime);
+        ASSERT_TRUE(other.waitForFinished(10000)) << runtime.toStdString();
+        EXPECT_EQ(other.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(other.exitCode(), 0);
+        EXPECT_TRUE(other.readAllStandardOutput().isEmpty());
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// The report tool's import writes the user's history only under its lock.
+TEST_F(ProgramCopies, AnImportIntoTheHistoryOfTheRunningProgramIsRefused)
+{
+    // The user's history exists, as after a first saved draw.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserHistory()).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VARNETH_BINARY_DIR "/share/varneth-analyzer/history.csv"), UserHistory()));
+    QFile file(UserHistory());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QFile results(dir.filePath(QStringLiteral("results.csv")));
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write("date,n1,n2,n3,n4,n5\n1997-01-07,1,2,3,4,5\n");
+    results.close();
+
+    QProcess& program = Start();
+    ASSERT_TRUE(WaitForLockOf(program));
+    QProcess& import = Start(dir.filePath(QStringLiteral("run-other")), QStringLiteral("varneth-report"),
+                             {QStringLiteral("import"), results.fileName()});
+    ASSERT_TRUE(import.waitForFinished(10000));
+    EXPECT_EQ(import.exitCode(), 2);
+    const QByteArray error = import.readAllStandardError();
+    EXPECT_TRUE(error.contains("close the program first")) << error.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // Once the program has ended, the same import goes in.
+    program.kill();
+    program.waitForFinished();
+    QProcess& again = Start(dir.filePath(QStringLiteral("run-other")), QStringLiteral("varneth-report"),
+                            {QStringLiteral("import"), results.fileName()});
+    ASSERT_TRUE(again.waitForFinished(10000));
+    EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("1077,1997-01-07,1,2,3,4,5\n"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ struct ReportCommand {
     const char* usage;  // arguments after the command name
     int (*run)(ReportContext&);
     bool needsWidgets;  // builds windows, so needs a QApplication
+    bool takesAsOf = false;  // "--as-of I": its figures as they were right after draw I
 };
 
 // Every command of the tool, in the order the help lists them.
@@ -27,6 +28,9 @@ int RunOverdue(ReportContext&);
 int RunSkipping(ReportContext&);
 int RunChart(ReportContext&);
 int RunTrend(ReportContext&);
+int RunCheck(ReportContext&);
+int RunFairness(ReportContext&);
+int RunImport(ReportContext&);
 int RunRender(ReportContext&);
 
 }  // namespace varneth::report

@@ -17,7 +17,7 @@ void PrintUsage(std::FILE* to)
                "       varneth-report --help | --version\ncommands:\n",
                to);
     for (const auto& command : varneth::report::ReportCommands())
-        std::fprintf(to, "  %s %s\n", command.name, command.usage);
+        std::fprintf(to, "  %s %s%s\n", command.name, command.usage, command.takesAsOf ? " [--as-of I]" : "");
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
         try {
-            ReportContext context(args, json, historyPath);
+            ReportContext context(args, json, historyPath, command.takesAsOf);
             return command.run(context);
         } catch (const UsageError& error) {
             std::fprintf(stderr, "varneth-report %s: %s\n", command.name, error.what());

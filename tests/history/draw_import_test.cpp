@@ -1,0 +1,208 @@
+// Importing draw results: what a results file adds, and every fault that
+// refuses the whole import.
+#include "history/draw_calendar.h"
+#include "history/draw_import.h"
+#include "history/history_file.h"
+#include "history/history_keeper.h"
+#include "tests/history/history_fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varneth {
+namespace {
+
+// 1077 draws, the newest (1076) on Monday January 6, 1997, as delivered.
+DrawStore History(int count = 1077)
+{
+    return DrawStore::FromArchive(testing::MakeArchive(count));
+}
+
+QByteArray Iso(int index) { return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index))).c_str(); }
+
+// A results line "date,n1,..,n5" for draw `index`, numbers as given.
+QByteArray Row(int index, const QByteArray& numbers) { return Iso(index) + ',' + numbers; }
+// The line of draw `index` exactly as MakeArchive stores it.
+QByteArray StoredRow(int index)
+{
+    const int base = index % 35;
+    return Row(index, QByteArray::number(base + 1) + ',' + QByteArray::number(base + 2) + ',' +
+                          QByteArray::number(base + 3) + ',' + QByteArray::number(base + 4) + ',' +
+                          QByteArray::number(base + 5));
+}
+
+QByteArray Results(std::initializer_list<QByteArray> rows)
+{
+    QByteArray text = "date,n1,n2,n3,n4,n5\n";
+    for (const QByteArray& row : rows)
+        text += row + '\n';
+    return text;
+}
+
+TEST(DrawImport, AddsTheNewDrawsInOrderAndCountsThoseAlreadyStored)
+{
+    // Rows out of order, numbers in any order, three draws already stored.
+    QByteArray text = "date,n1,n2,n3,n4,n5\n";
+    for (int index : {1080, 1075, 1077, 1088, 1076, 1078, 1079, 1081, 1082, 1083, 1084, 1085, 1086, 1087, 1074}) {
+        text += index < 1077 ? StoredRow(index)
+                             : Row(index, "39,1,2,3," + QByteArray::number(index - 1070));
+        text += '\n';
+    }
+    const ImportPlan plan = PlanImport(History(), text, "results.csv");
+    ASSERT_FALSE(plan.Refused()) << plan.refusal.toStdString();
+    EXPECT_EQ(plan.Added(), 12);
+    EXPECT_EQ(plan.present, 3);
+    EXPECT_EQ(plan.FirstAdded(), 1077);
+    EXPECT_EQ(plan.LastAdded(), 1088);
+    EXPECT_EQ(plan.DrawsAfter(), 1089);
+    EXPECT_EQ(plan.newDraws.front(), (Draw{{1, 2, 3, 7, 39}}));
+    EXPECT_EQ(plan.newDraws.back(), (Draw{{1, 2, 3, 18, 39}}));
+    EXPECT_EQ(ImportSummary(plan),
+              "Add 12 draws, Tuesday January 7, 1997 to Saturday January 18, 1997; 3 already present");
+    EXPECT_EQ(ImportSummary(plan, ImportTense::Done),
+              "Added 12 draws, Tuesday January 7, 1997 to Saturday January 18, 1997; 3 already present");
+}
+
+struct AcceptedResults {
+    const char* name;
+    QByteArray text;
+    int added;
+    int present;
+    const char* summary;
+};
+
+class AcceptedImport : public ::testing::TestWithParam<AcceptedResults> {};
+
+TEST_P(AcceptedImport, IsPlannedAsExpected)
+{
+    const AcceptedResults& c = GetParam();
+    const ImportPlan plan = PlanImport(History(), c.text, "results.csv");
+    ASSERT_FALSE(plan.Refused()) << plan.refusal.toStdString();
+    EXPECT_EQ(plan.Added(), c.added);
+    EXPECT_EQ(plan.present, c.present);
+    EXPECT_EQ(ImportSummary(plan), c.summary);
+    if (c.added == 0) {
+        EXPECT_FALSE(plan.FirstAdded());
+        EXPECT_FALSE(plan.LastAdded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, AcceptedImport,
+    ::testing::Values(
+        AcceptedResults{"OneDraw", Results({Row(1077, "5,4,3,2,1")}), 1, 0, "Add 1 draw, Tuesday January 7, 1997"},
+        AcceptedResults{"ByteOrderMarkAndWindowsLineEnds",
+                        "\xEF\xBB\xBF" "date,n1,n2,n3,n4,n5\r\n" + Row(1077, "1,2,3,4,5") + "\r\n" +
+                            Row(1078, "6,7,8,9,10") + "\r\n",
+                        2, 0, "Add 2 draws, Tuesday January 7, 1997 to Wednesday January 8, 1997"},
+        AcceptedResults{"HistoryFormatWithItsIndex",
+                        "index,date,n1,n2,n3,n4,n5\n1076," + StoredRow(1076) + "\n1077," + Row(1077, "1,2,3,4,5") + "\n",
+                        1, 1, "Add 1 draw, Tuesday January 7, 1997; 1 already present"},
+        AcceptedResults{"BlanksAroundFields", Results({" " + Iso(1077) + " , 1, 2 ,3,4,5 "}), 1, 0,
+                        "Add 1 draw, Tuesday January 7, 1997"},
+        AcceptedResults{"OnlyDrawsAlreadyStored", Results({StoredRow(0), StoredRow(1076)}), 0, 2,
+                        "No draws to add; 2 already present"},
+        AcceptedResults{"HeaderOnly", "date,n1,n2,n3,n4,n5\n", 0, 0, "No draws to add"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct RefusedResults {
+    const char* name;
+    QByteArray text;
+    int line;              // the line named, 0 for the file as a whole
+    const char* expected;  // part of the message
+};
+
+class RefusedImport : public ::testing::TestWithParam<RefusedResults> {};
+
+TEST_P(RefusedImport, RefusesEveryRowNamingFileLineAndFault)
+{
+    const RefusedResults& c = GetParam();
+    const ImportPlan plan = PlanImport(History(), c.text, "results.csv");
+    ASSERT_TRUE(plan.Refused());
+    const std::string message = plan.refusal.toStdString();
+    EXPECT_TRUE(plan.refusal.startsWith("results.csv")) << message;
+    if (c.line > 0) {
+        EXPECT_TRUE(plan.refusal.contains(QStringLiteral("line %1:").arg(c.line))) << message;
+    }
+    EXPECT_TRUE(plan.refusal.contains(c.expected)) << message;
+    EXPECT_TRUE(plan.refusal.endsWith("nothing was imported")) << message;
+    EXPECT_EQ(plan.Added(), 0);
+    EXPECT_EQ(plan.present, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFault, RefusedImport,
+    ::testing::Values(
+        RefusedResults{"EmptyFile", "", 0, "the file is empty"},
+        RefusedResults{"WrongHeader", "day,a,b,c,d,e\n" + Row(1077, "1,2,3,4,5") + "\n", 1, "header"},
+        RefusedResults{"MissingField", Results({Row(1077, "1,2,3,4")}), 2, "expected 6 fields"},
+        RefusedResults{"NotIsoDate", Results({"7.1.1997,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
+        RefusedResults{"ShortIsoDate", Results({"1997-1-7,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
+        RefusedResults{"NoSuchDay", Results({"1997-02-30,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
+        RefusedResults{"DayWithoutADraw", Results({"1992-02-09,1,2,3,4,5"}), 2, "there is no draw on 1992-02-09, a Sunday"},
+        RefusedResults{"BeforeTheFirstDraw", Results({"1992-02-01,1,2,3,4,5"}), 2, "the first draw was on 1992-02-04"},
+        RefusedResults{"NumberOutOfRange", Results({Row(1077, "1,2,3,4,40")}), 2, "number 5 is 40, outside 1 to 39"},
+        RefusedResults{"RepeatedNumber", Results({Row(1077, "1,2,3,3,5")}), 2, "the number 3 appears twice"},
+        RefusedResults{"NotANumber", Results({Row(1077, "1,2,x,4,5")}), 2, "number 3 \"x\" is not a number"},
+        RefusedResults{"DateGivenTwice", Results({Row(1077, "1,2,3,4,5"), Row(1077, "1,2,3,4,5")}), 3,
+                       "the draw of 1997-01-07 is already given on line 2"},
+        // Good rows before the fault do not go in either.
+        RefusedResults{"ConflictShowsBothSets", Results({Row(1077, "1,2,3,4,5"), Row(1076, "1,2,3,4,5")}), 3,
+                       "the draw of 1997-01-06 (draw 1076) is stored as 27 28 29 30 31, the file gives 1 2 3 4 5"},
+        RefusedResults{"GapNamesTheFirstMissingDate", Results({Row(1077, "1,2,3,4,5"), Row(1080, "1,2,3,4,5"),
+                                                               Row(1079, "1,2,3,4,5")}),
+                       4, "the draw of 1997-01-09 leaves a gap: the draw of 1997-01-08 (draw 1078) is missing"},
+        RefusedResults{"GapAfterTheNewestDraw", Results({Row(1078, "1,2,3,4,5")}), 2,
+                       "the draw of 1997-01-07 (draw 1077) is missing"},
+        RefusedResults{"IndexNotTheDatesDraw", "index,date,n1,n2,n3,n4,n5\n1078," + Row(1077, "1,2,3,4,5") + "\n", 2,
+                       "index 1078 does not match the date 1997-01-07, which is draw 1077"},
+        RefusedResults{"IndexNotANumber", "index,date,n1,n2,n3,n4,n5\nx," + Row(1077, "1,2,3,4,5") + "\n", 2,
+                       "the index \"x\" is not a number"},
+        RefusedResults{"BlankLineInside", Results({Row(1077, "1,2,3,4,5"), "", Row(1078, "1,2,3,4,5")}), 3,
+                       "expected 6 fields"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(DrawImport, TheHistoryStaysWithinTheDrawsItCanHold)
+{
+    const DrawStore almostFull = History(kMaxDrawCount - 1);
+    const ImportPlan last = PlanImport(almostFull, Results({Row(kMaxDrawCount - 1, "1,2,3,4,5")}), "r.csv");
+    ASSERT_FALSE(last.Refused()) << last.refusal.toStdString();
+    EXPECT_EQ(last.DrawsAfter(), kMaxDrawCount);
+
+    const ImportPlan beyond = PlanImport(almostFull, Results({Row(kMaxDrawCount - 1, "1,2,3,4,5"),
+                                                              Row(kMaxDrawCount, "1,2,3,4,5")}), "r.csv");
+    ASSERT_TRUE(beyond.Refused());
+    EXPECT_TRUE(beyond.refusal.contains("line 3: the draw of " + Iso(kMaxDrawCount) +
+                                        " lies beyond the 32767 draws a history can hold"))
+        << beyond.refusal.toStdString();
+}
+
+TEST(DrawImport, AFileThatCannotBeReadIsRefused)
+{
+    const ImportPlan plan = PlanImportFile(History(), "/nonexistent/results.csv");
+    ASSERT_TRUE(plan.Refused());
+    EXPECT_TRUE(plan.refusal.contains("/nonexistent/results.csv: cannot be read")) << plan.refusal.toStdString();
+}
+
+TEST(HistoryKeeper, StoresImportedDrawsInOneSaveOrNotAtAll)
+{
+    QTemporaryDir dir;
+    const std::vector<Draw> added{Draw{{1, 2, 3, 4, 5}}, Draw{{6, 7, 8, 9, 10}}};
+    HistoryKeeper keeper(History(), dir.filePath("history.csv"));
+    ASSERT_TRUE(keeper.StoreNewDraws(added).Ok());
+    EXPECT_EQ(keeper.Store().DrawCount(), 1079);
+    const HistoryLoad reloaded = LoadHistoryFile(dir.filePath("history.csv"));
+    ASSERT_TRUE(reloaded.store) << reloaded.error.toStdString();
+    EXPECT_EQ(reloaded.store->DrawArchive(), keeper.Store().DrawArchive());
+
+    // Past the last draw a history holds, none of them is stored.
+    HistoryKeeper almostFull(History(kMaxDrawCount - 1), dir.filePath("full.csv"));
+    EXPECT_EQ(almostFull.StoreNewDraws(added).status, SaveOutcome::Status::HistoryFull);
+    EXPECT_EQ(almostFull.Store().DrawCount(), kMaxDrawCount - 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("full.csv")));
+}
+
+}  // namespace
+}  // namespace varneth

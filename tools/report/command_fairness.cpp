@@ -1,0 +1,50 @@
+// fairness: does the spread of counts in a span look like a fair 5-of-39 game?
+#include "tools/report/report_commands.h"
+
+#include "analyses/fairness.h"
+#include "history/span_tables.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace varneth::report {
+
+int RunFairness(ReportContext& context)
+{
+    context.ExpectOptions(0, {}, {"--span"});
+    const QString span = context.Option(QStringLiteral("--span")).value_or(QStringLiteral("all"));
+    int draws = 0;
+    for (int s = 1; s <= kSpanCount; ++s) {
+        if (span == QString::number(SpanLength[s]))
+            draws = SpanLength[s];
+    }
+    if (span == QLatin1String("all"))
+        draws = context.Store().DrawCount();
+    if (draws == 0)
+        throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"").arg(span).toStdString());
+    const FairnessFigures f = ComputeFairnessFigures(context.Store().DrawArchive(), draws);
+    const QString verdict = QString::fromLatin1(f.verdict.data(), static_cast<qsizetype>(f.verdict.size()));
+
+    if (context.Json()) {
+        QJsonArray counts;
+        QJsonArray z;
+        for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+            counts.append(f.counts[n]);
+            z.append(f.z[n]);
+        }
+        const QJsonValue spanValue = span == QLatin1String("all") ? QJsonValue(span) : QJsonValue(draws);
+        PrintJson(QJsonObject{{"span", spanValue}, {"draws", f.draws}, {"counts", counts}, {"expected", f.expected},
+                              {"statistic", f.statistic}, {"df", f.degreesOfFreedom}, {"p_value", f.pValue},
+                              {"z", z}, {"verdict", verdict}});
+        return 0;
+    }
+    PrintLine(QStringLiteral("Last %1 draws: X = %2 with %3 degrees of freedom, p = %4: %5")
+                  .arg(f.draws).arg(f.statistic, 0, 'f', 4).arg(f.degreesOfFreedom).arg(f.pValue, 0, 'g', 6).arg(verdict));
+    PrintLine(QStringLiteral("each number expected %1 times").arg(f.expected, 0, 'f', 4));
+    PrintLine(QStringLiteral(" n  count       z"));
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+        PrintLine(QStringLiteral("%1  %2  %3").arg(n, 2).arg(f.counts[n], 5).arg(f.z[n], 6, 'f', 3));
+    return 0;
+}
+
+}  // namespace varneth::report
