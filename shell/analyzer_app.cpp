@@ -19,9 +19,10 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
       })
 {
     RegisterSharedCommands(commands_);
-    kinds_.SetBehaviour(kMainWindow, MakeBehaviourFactory<MainWindowBehaviour>());
     WindowModuleRegistry registry{kinds_, commands_};
+    RegisterMainWindow(registry);
     registerModules(registry);
+    RegisterHelpCommands(kinds_, commands_);
 }
 
 AnalyzerApp::~AnalyzerApp()
@@ -33,7 +34,7 @@ AnalyzerApp::~AnalyzerApp()
 
 AnalysisWindow& AnalyzerApp::OpenMainWindow()
 {
-    mainWindow_ = std::make_unique<AnalysisWindow>(*this, KindSetupFor(kMainWindow),
+    mainWindow_ = std::make_unique<AnalysisWindow>(*this, kinds_.Setup(kMainWindow),
                                                    kinds_.MakeBehaviour(kMainWindow), nullptr);
     windows_.assign(1, mainWindow_.get());
     finished_ = false;
@@ -43,7 +44,7 @@ AnalysisWindow& AnalyzerApp::OpenMainWindow()
 
 AnalysisWindow& AnalyzerApp::OpenWindow(int kind, AnalysisWindow& parent)
 {
-    auto* window = new AnalysisWindow(*this, KindSetupFor(kind), kinds_.MakeBehaviour(kind), &parent);
+    auto* window = new AnalysisWindow(*this, kinds_.Setup(kind), kinds_.MakeBehaviour(kind), &parent);
     windows_.emplace_back(window);
     window->show();
     return *window;
@@ -71,9 +72,7 @@ std::vector<AnalysisWindow*> AnalyzerApp::OpenWindows() const
 
 void AnalyzerApp::Dispatch(AnalysisWindow& window, int command)
 {
-    if (window.Behaviour().Command(window, command))
-        return;
-    if (const CommandHandler* handler = commands_.Find(command))
+    if (const CommandHandler* handler = commands_.Find(window.Kind(), command))
         (*handler)(window, command);
 }
 

@@ -6,10 +6,12 @@
 
 #include "analyses/conjunction_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
 #include "shell/drawing/primitives.h"
+#include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
 namespace varneth {
@@ -70,11 +72,23 @@ public:
     int PendingClickX = kNoPendingClick;
 };
 
+constexpr KindSetup kSetup{
+    .code = kConjunctionAnalyzer,
+    .caption = "Conjunction Analyzer",
+    .menu = "MENU3",
+    .parentKind = kMainWindow,
+    .buttons = kSpanButtonRow,
+    .resetsDrawsToTest = true,
+    .help = {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    .mainMenuHelp = {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    .openedBy = kOpenConjunctionAnalyzer,
+};
+
 }  // namespace
 
 void RegisterConjunctionWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kConjunctionAnalyzer, MakeBehaviourFactory<ConjunctionBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<ConjunctionBehaviour>());
 }
 
 }  // namespace varneth

@@ -3,6 +3,7 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "history/draw_store.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -58,6 +59,15 @@ public:
             UpdateIndicator(window, dc);
     }
 
+    // Number DOWN and UP move the indicator in place; a chosen number repaints.
+    void SelectionChanged(AnalysisWindow& window, SelectionChange change) override
+    {
+        if (change == SelectionChange::NumberStepped)
+            window.SendInternalCommand(kIndicatorUpdateCommand);
+        else
+            KindBehaviour::SelectionChanged(window, change);
+    }
+
 private:
     // Takes a pending click as the new indicated number, then redraws the
     // number and every mark, so the previous number's marks lose their
@@ -86,11 +96,27 @@ private:
     int pendingClickY_ = kNoClick;
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kFirstLevelExit, "Exit", 7, 395, 625, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kPatternsView,
+    .caption = "Patterns",
+    .menu = "MENU6",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kPatternsViewHelp, "DIALOG_6"},
+    .mainMenuHelp = {kPatternsViewHelp, "DIALOG_6"},
+    .openedBy = kOpenPatternsView,
+};
+
 }  // namespace
 
 void RegisterPatternsWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kPatternsView, MakeBehaviourFactory<PatternsBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<PatternsBehaviour>());
 }
 
 }  // namespace varneth

@@ -7,6 +7,7 @@
 #include "analyses/number_chart.h"
 #include "analyses/regression_analysis.h"
 #include "history/span_tables.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -104,11 +105,29 @@ public:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kNumberDown, "Number DOWN", 7, 395, 208, 40},
+    {kNumberUp, "Number UP", 215, 395, 208, 40},
+    {kFirstLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kRegressionAnalyzer,
+    .caption = "Regression Analyzer",
+    .menu = "MENU2",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kRegressionAnalyzerHelp, "DIALOG_2"},
+    .mainMenuHelp = {kRegressionAnalyzerHelp, "DIALOG_2"},
+    .openedBy = kOpenRegressionAnalyzer,
+};
+
 }  // namespace
 
 void RegisterRegressionWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kRegressionAnalyzer, MakeBehaviourFactory<RegressionBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<RegressionBehaviour>());
 }
 
 }  // namespace varneth

@@ -3,6 +3,7 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "analyses/skipping_analysis.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -56,6 +57,12 @@ public:
             UpdateTable(window, dc);
     }
 
+    // Every change of the number or the span redraws the table in place.
+    void SelectionChanged(AnalysisWindow& window, SelectionChange) override
+    {
+        window.SendInternalCommand(kTableUpdateCommand);
+    }
+
 private:
     // Redraws the tested number, every cell and the span header in place;
     // each cell is blanked first so a shorter tally, or none, leaves no
@@ -91,11 +98,29 @@ private:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kNumberDown, "Number DN", 7, 395, 208, 40},
+    {kNumberUp, "Number UP", 215, 395, 208, 40},
+    {kFirstLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kSkippingTable,
+    .caption = "Skipping Habit Table",
+    .menu = "MENU9",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kSkippingTableHelp, "DIALOG_9"},
+    .mainMenuHelp = {kSkippingTableHelp, "DIALOG_9"},
+    .openedBy = kOpenSkippingTable,
+};
+
 }  // namespace
 
 void RegisterSkippingWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kSkippingTable, MakeBehaviourFactory<SkippingBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<SkippingBehaviour>());
 }
 
 }  // namespace varneth

@@ -5,6 +5,7 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "analyses/trend_analysis.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -94,11 +95,28 @@ private:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kNumberDown, "Number DN", 7, 395, 208, 40},
+    {kNumberUp, "Number UP", 215, 395, 208, 40},
+    {kSecondLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kTrendGraph,
+    .caption = "Trend Graph",
+    .menu = "MENU_2",
+    .parentKind = kTrendSelect,
+    .buttons = kButtons,
+    .resetsDrawsToTest = false,
+    .help = {kTrendGraphHelp, "DIALOG_8B"},
+    .mainMenuHelp = {},
+};
+
 }  // namespace
 
 void RegisterTrendWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kTrendGraph, MakeBehaviourFactory<TrendBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<TrendBehaviour>());
 }
 
 }  // namespace varneth
