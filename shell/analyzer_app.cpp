@@ -2,14 +2,35 @@
 
 #include "shell/analysis_window.h"
 #include "shell/dialogs/dialog_registry.h"
+#include "shell/dialogs/dialog_template.h"
 #include "shell/main_window.h"
+#include "shell/menu_resource.h"
 #include "shell/shared_commands.h"
 
 #include <QMessageBox>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace varneth {
+namespace {
+
+// Every declared menu and help dialog is in the compiled-in resources, which
+// are readable: a damaged resource stops the program here, at start-up,
+// rather than showing an empty menu or a help item that opens nothing.
+void CheckDeclaredResources(const WindowKinds& kinds)
+{
+    for (const KindSetup* setup : kinds.Setups()) {
+        LoadMenuResource(QString::fromLatin1(setup->menu));
+        for (const HelpItem& item : {setup->help, setup->mainMenuHelp}) {
+            if (item.command != 0 && !FindDialogTemplate(QString::fromLatin1(item.dialog)))
+                throw std::runtime_error(std::string("dialog resource: no dialog ") + item.dialog);
+        }
+    }
+}
+
+}  // namespace
 
 AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules)
     : state_(std::move(history)),
@@ -23,6 +44,7 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
     RegisterMainWindow(registry);
     registerModules(registry);
     RegisterHelpCommands(kinds_, commands_);
+    CheckDeclaredResources(kinds_);
 }
 
 AnalyzerApp::~AnalyzerApp()

@@ -31,6 +31,8 @@ public:
 
     // Registers the shared commands, the main window, through
     // `registerModules` the window modules, and the help items of them all.
+    // Throws std::runtime_error if a declared menu or help dialog is missing
+    // from the compiled-in resources or they are damaged.
     AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules);
     ~AnalyzerApp() override;
 

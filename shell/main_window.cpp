@@ -2,6 +2,7 @@
 
 #include "analyses/random_set.h"
 #include "resources/command_ids.h"
+#include "resources/compiled_resources.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
@@ -74,7 +75,7 @@ void MainWindowBehaviour::Construct(AnalysisWindow& window)
     AppState& state = window.State();
     state.randomSet = MakeRandomSet();
     state.TestedNumber = 1;
-    InitImageResources();
+    InitResources();
     titleBitmap_ = QImage(QString::fromLatin1(Images::TitleBitmap));
 }
 
