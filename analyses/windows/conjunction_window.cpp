@@ -6,6 +6,7 @@
 
 #include "analyses/conjunction_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
+#include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
@@ -53,8 +54,8 @@ public:
         DrawText(dc, 230, 5, figures.title);
 
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 480, 5, FormatField(tested, 2), 2);
-        DrawText(dc, 558, 5, FormatField(figures.drawn, 3), 3);
+        DrawText(dc, 480, 5, PadLeft(tested, 2), 2);
+        DrawText(dc, 558, 5, PadLeft(figures.drawn, 3), 3);
         dc.SetTextColor(Palette::Purple);
         DrawText(dc, 420, 5, "Number:");
         DrawText(dc, 510, 5, "Drawn:");

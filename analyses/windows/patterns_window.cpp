@@ -3,6 +3,7 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "history/draw_store.h"
+#include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
@@ -82,7 +83,7 @@ private:
         }
         const int tested = state.TestedNumber;
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 604, 10, FormatField(tested, 2) + ' ', 3);
+        DrawText(dc, 604, 10, PadLeft(tested, 2) + ' ', 3);
 
         const RecentDrawTable& recent = state.history.Store().RecentDraws();
         for (int slot = 1; slot <= kRingSize; ++slot) {

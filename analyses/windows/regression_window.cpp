@@ -7,6 +7,7 @@
 #include "analyses/number_chart.h"
 #include "analyses/regression_analysis.h"
 #include "history/span_tables.h"
+#include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
@@ -86,7 +87,7 @@ public:
             DrawLine(dc, RegressionSlotX(i), 368, RegressionSlotX(i), 371, PenStyle::Solid, 2, Palette::Navy);
 
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 610, 3, FormatField(state.TestedNumber, 2), 2);
+        DrawText(dc, 610, 3, PadLeft(state.TestedNumber, 2), 2);
 
         const RegressionFigures figures =
             ComputeRegressionFigures(state.history.Store().RecentDraws(), state.TestedNumber);

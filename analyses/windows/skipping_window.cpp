@@ -3,6 +3,7 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "analyses/skipping_analysis.h"
+#include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
@@ -76,7 +77,7 @@ private:
 
         dc.SetBkColor(Palette::LightGray);
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 610, 7, FormatField(figures.testedNumber, 2) + "  ", 4);
+        DrawText(dc, 610, 7, PadLeft(figures.testedNumber, 2) + "  ", 4);
 
         dc.SetTextColor(Palette::Purple);
         for (int row = 0; row < kGridSize; ++row) {
@@ -84,7 +85,7 @@ private:
                 const int count = figures.gapCount[kGridSize * row + column];
                 DrawBox(dc, CellX(column), BlankTop(row), CellX(column) + 25, BlankBottom(row), 1, Palette::LightGray);
                 if (count > 0)
-                    DrawText(dc, CellX(column), CellTextY(row), FormatField(count, 3), 3);
+                    DrawText(dc, CellX(column), CellTextY(row), PadLeft(count, 3), 3);
             }
         }
 

@@ -5,6 +5,7 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "analyses/trend_analysis.h"
+#include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
@@ -31,7 +32,7 @@ void DrawGrid(DeviceContext& dc)
         const int above = kMiddleY - kGridStep * i;
         DrawLine(dc, 8, below, kLineRightX, below, PenStyle::Dotted, 1, Palette::Yellow);
         DrawLine(dc, 8, above, kLineRightX, above, PenStyle::Dotted, 1, Palette::Yellow);
-        const std::string digits = FormatField(i, 2);
+        const std::string digits = PadLeft(i, 2);
         DrawText(dc, 613, 212 - kGridStep * i, "+" + digits, 3);
         DrawText(dc, 616, 212 + kGridStep * i, "-" + digits, 3);
     }
@@ -72,7 +73,7 @@ public:
         DrawText(dc, 140, 20, f.endText);
 
         dc.SetTextColor(Palette::Blue);
-        DrawText(dc, 610, 5, FormatField(f.testedNumber, 2), 2);
+        DrawText(dc, 610, 5, PadLeft(f.testedNumber, 2), 2);
 
         DrawLine(dc, 10, kMiddleY, kLineRightX, kMiddleY, PenStyle::Solid, 1, Palette::Blue);
         DrawText(dc, 624, 212, "0", 1);

@@ -2,6 +2,7 @@
 
 #include "history/date_navigation.h"
 #include "history/draw_calendar.h"
+#include "history/text_fields.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
@@ -31,7 +32,7 @@ std::string Centred(std::string text, std::size_t width)
 // A day of the grid or a drawn number in four characters: "  7 ", " 12 ".
 std::string FourCharacters(int value)
 {
-    return ' ' + FormatField(value, 2) + ' ';
+    return ' ' + PadLeft(value, 2) + ' ';
 }
 
 struct PlacedText {

@@ -1,5 +1,6 @@
 #include "history/windows/entry_window.h"
 
+#include "history/text_fields.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
@@ -27,7 +28,7 @@ void DrawMark(DeviceContext& dc, int number, QRgb colour)
 // A place as four characters: " 12 ", "  7 ", "  0 " for an empty one.
 std::string PlaceText(int number)
 {
-    return FormatField(number, 3) + ' ';
+    return PadLeft(number, 3) + ' ';
 }
 
 constexpr ButtonSetup kButtons[] = {
@@ -87,7 +88,7 @@ void EntryWindowBehaviour::Paint(AnalysisWindow& window, DeviceContext& dc)
         const int left = GridCellLeft(cell);
         const int top = GridCellTop(cell);
         DrawFrame(dc, left, top, left + kCellFrameWidth, top + kCellFrameHeight, 3, Palette::Navy);
-        DrawText(dc, left + 11, top + 10, FormatField(n, 2));
+        DrawText(dc, left + 11, top + 10, PadLeft(n, 2));
     }
 
     clickX_ = kNoClickX;
