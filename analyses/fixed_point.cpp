@@ -82,12 +82,4 @@ std::string FormatFixedRatio(std::int64_t numerator, std::int64_t denominator, i
     return FormatScaled(negative, magnitude, decimals);
 }
 
-std::string PadLeft(std::string_view text, std::size_t width)
-{
-    std::string padded(text);
-    if (padded.size() < width)
-        padded.insert(0, width - padded.size(), ' ');
-    return padded;
-}
-
 }  // namespace varneth

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace varneth {
 
@@ -19,9 +18,5 @@ std::string FormatFixedRatio(std::int64_t numerator, std::int64_t denominator, i
 // The text of (negative ? -1 : 1) x magnitude / 10^decimals, "-" kept on a
 // zero magnitude: the common tail of the two above.
 std::string FormatScaled(bool negative, std::uint64_t magnitude, int decimals);
-
-// text with blanks added on the left up to `width` characters; longer text is
-// returned whole.
-std::string PadLeft(std::string_view text, std::size_t width);
 
 }  // namespace varneth

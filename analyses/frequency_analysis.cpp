@@ -21,7 +21,7 @@ FrequencyFigures ComputeFrequencyFigures(const RecentDrawTable& recent, int draw
     // 5 x N numbers cannot spread evenly over 39 for these spans, so the
     // spread is never 0 for valid draws; a zero spread is scaled as 1.
     const int spread = std::max(f.high - f.low, 1);
-    f.scale = std::max(static_cast<int>(331.0 / spread), 1);
+    f.scale = std::max(static_cast<int>(static_cast<double>(kBarBudget) / spread), 1);
     f.step = static_cast<int>(16.0 / f.scale) + 1;
 
     for (int k = 1; k * f.scale <= 334; ++k) {

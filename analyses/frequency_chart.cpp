@@ -22,8 +22,9 @@ FrequencyChartFigures ComputeFrequencyChartFigures(const std::vector<Draw>& arch
     // chart then takes the scale of a spread of 1 over its stub bars.
     const int spread = std::max(f.high - f.low, 1);
     constexpr double kLeastScale = 0.1;
-    f.scale = std::max(331.0 / spread, kLeastScale);
-    const bool leastScale = 331.0 / spread < kLeastScale;
+    const double budgetScale = static_cast<double>(kBarBudget) / spread;
+    f.scale = std::max(budgetScale, kLeastScale);
+    const bool leastScale = budgetScale < kLeastScale;
     f.step = static_cast<int>(16.0 / f.scale) + 1;
 
     // Mark heights follow the running sum of the scale.
@@ -44,7 +45,7 @@ FrequencyChartFigures ComputeFrequencyChartFigures(const std::vector<Draw>& arch
         NumberBar& bar = f.bars[n];
         bar.x = NumberBarX(n);
         const int above = f.counts[n] - f.low;
-        bar.height = leastScale ? above / 10 : above * 331 / spread;
+        bar.height = leastScale ? above / 10 : above * kBarBudget / spread;
         bar.top = BarTop(bar.height);
         bar.guideline = above != 0;
         bar.guidelineY = bar.top;

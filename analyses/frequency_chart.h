@@ -13,7 +13,7 @@ struct FrequencyChartFigures {
     NumberCounts counts{};         // draws 0..through holding each number
     int high = 1;                  // at least 1
     int low = 0;                   // also the base label
-    double scale = 331.0;          // pixels per count, at least 0.1
+    double scale = kBarBudget;     // pixels per count, at least 0.1
     int step = 1;                  // counts between labelled marks
     std::vector<ScaleMark> marks;  // from the running sum of the scale, heights up to 334
     NumberBars bars{};             // guideline at the bar's top when count != low

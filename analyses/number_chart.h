@@ -15,6 +15,9 @@ using NumberCounts = std::array<int, kHighestNumber + 1>;
 // analyzer, the overdue chart and the frequency chart: bars rise from the base
 // line at y 355; a height h is drawn at row 355 - h.
 inline constexpr int kChartBaseY = 355;
+// The most pixels a bar of the frequency analyzer, the overdue chart and the
+// frequency chart rises: the chart's spread of values is scaled to it.
+inline constexpr int kBarBudget = 331;
 // A zero-height bar ends one row below the base line, so the width-3 pen
 // leaves a visible stub.
 inline constexpr int kStubTopY = 356;

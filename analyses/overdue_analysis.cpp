@@ -36,7 +36,7 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
 
     // Valid draws never rate all 39 numbers alike; if they were, every bar
     // is 0 and the factor of a spread of 1 does.
-    f.factor = spreadUnits == 0 ? 331 : 331 * kUnitsPerRating / spreadUnits;
+    f.factor = spreadUnits == 0 ? kBarBudget : kBarBudget * kUnitsPerRating / spreadUnits;
     if (f.factor == 0)
         f.factor = 1;
 

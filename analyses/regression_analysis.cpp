@@ -1,6 +1,7 @@
 #include "analyses/regression_analysis.h"
 
 #include "analyses/fixed_point.h"
+#include "history/text_fields.h"
 
 #include <cassert>
 #include <cmath>

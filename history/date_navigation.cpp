@@ -1,5 +1,7 @@
 #include "history/date_navigation.h"
 
+#include "history/draw_store.h"
+
 namespace varneth {
 namespace {
 
@@ -48,8 +50,8 @@ int StepArchiveSelection(int command, int selected, int limit)
 int StepRecentPosition(int command, int position)
 {
     constexpr int kOldest = 1;
-    constexpr int kNewest = 200;
-    constexpr int kNextDraw = 201;
+    constexpr int kNewest = kRingSize;
+    constexpr int kNextDraw = kNextDrawSlot;
     switch (command) {
     case kOneDrawBack:
         return Back(position, 1, kOldest);

@@ -57,7 +57,7 @@ void DrawStore::ReplaceRecentDraw(int k, const Draw& d)
 {
     assert(k >= 1 && k <= kRingSize);
     assert(d.IsValid());
-    const int i = drawCount_ - (kRingSize + 1) + k;
+    const int i = DrawIndexOfSlot(k);
     history_.DrawArchive[i] = d;
     history_.DrawRing[(i % kRingSize) + 1] = d;
     recent_[k] = d;

@@ -38,6 +38,10 @@ public:
     const std::vector<Draw>& DrawArchive() const { return history_.DrawArchive; }
     const RecentDrawTable& RecentDraws() const { return recent_; }
     int DrawCount() const { return drawCount_; }
+    // The DrawIndex of RecentDraws slot `slot` (1..201), and back; slot 201
+    // is the next draw, DrawIndex DrawCount.
+    int DrawIndexOfSlot(int slot) const { return drawCount_ - kNextDrawSlot + slot; }
+    int SlotOfDrawIndex(int index) const { return index - drawCount_ + kNextDrawSlot; }
     bool IsFull() const { return drawCount_ >= kMaxDrawCount; }
 
     // Recomputes DrawCount from the ring counters, refills RecentDraws slots

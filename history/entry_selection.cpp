@@ -23,6 +23,16 @@ GridCell GridCellOf(int number)
     return {(number - 1) / kRows, (number - 1) % kRows};
 }
 
+int GridCellLeft(const GridCell& cell)
+{
+    return kGridLeft + kCellWidth * cell.column;
+}
+
+int GridCellTop(const GridCell& cell)
+{
+    return kRowOrigin + 1 + kCellHeight * cell.row;
+}
+
 bool InGridRectangle(int x, int y)
 {
     return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom;

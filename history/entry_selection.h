@@ -17,6 +17,13 @@ struct GridCell {
 };
 GridCell GridCellOf(int number);
 
+// The top left corner of a cell's frame in client coordinates; the frame is
+// kCellFrameWidth by kCellFrameHeight pixels, the cells 41 by 39 apart.
+int GridCellLeft(const GridCell& cell);
+int GridCellTop(const GridCell& cell);
+inline constexpr int kCellFrameWidth = 37;
+inline constexpr int kCellFrameHeight = 35;
+
 // The rectangle of client points a press must fall in to reach the grid.
 bool InGridRectangle(int x, int y);
 

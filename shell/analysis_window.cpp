@@ -1,5 +1,6 @@
 #include "shell/analysis_window.h"
 
+#include "resources/compiled_resources.h"
 #include "shell/analyzer_app.h"
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/images.h"
@@ -75,7 +76,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
 {
     setObjectName(QStringLiteral("window-%1").arg(setup.code));
     setWindowTitle(QString::fromLatin1(setup.caption));
-    InitImageResources();
+    InitResources();
     setWindowIcon(QIcon(QString::fromLatin1(Images::Icon)));
     setFont(SystemFont::WidgetFont());
     State().WindowState = setup.code;
@@ -110,7 +111,8 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
         State().DrawsToTest = 1;
 
     // The window is new: its whole client area shows the background until
-    // the first paint, which the platform asks for once the window is shown.
+    // the first paint. Invalidating the whole surface here schedules that
+    // paint, which runs once the handler that opened the window has returned.
     surface_.fill(BackgroundColor());
     behaviour_->Construct(*this);
     InvalidateRect(surface_.rect(), false);

@@ -42,6 +42,9 @@ public:
     ~AnalysisWindow() override;
 
     int Kind() const { return setup_.code; }
+    const KindSetup& Setup() const { return setup_; }
+    // The kind this window returns to by its exit.
+    int ParentKind() const { return setup_.parentKind; }
     AnalyzerApp& App() const { return app_; }
     AppState& State() const;
     // The window that opened this one; null for the main window.
@@ -51,8 +54,8 @@ public:
     B* BehaviourAs() const { return dynamic_cast<B*>(behaviour_.get()); }
 
     // --- commands --------------------------------------------------------
-    // A button, menu item or command arriving at this window: the kind's own
-    // handler first, then the shared command table.
+    // A button, menu item or command arriving at this window, served by the
+    // command table.
     void Command(int command);
     // Sends `command` to the main window, which routes it to the open window;
     // returns after its handler has run.

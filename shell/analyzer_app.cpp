@@ -2,14 +2,35 @@
 
 #include "shell/analysis_window.h"
 #include "shell/dialogs/dialog_registry.h"
+#include "shell/dialogs/dialog_template.h"
 #include "shell/main_window.h"
+#include "shell/menu_resource.h"
 #include "shell/shared_commands.h"
 
 #include <QMessageBox>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace varneth {
+namespace {
+
+// Every declared menu and help dialog is in the compiled-in resources, which
+// are readable: a damaged resource stops the program here, at start-up,
+// rather than showing an empty menu or a help item that opens nothing.
+void CheckDeclaredResources(const WindowKinds& kinds)
+{
+    for (const KindSetup* setup : kinds.Setups()) {
+        LoadMenuResource(QString::fromLatin1(setup->menu));
+        for (const HelpItem& item : {setup->help, setup->mainMenuHelp}) {
+            if (item.command != 0 && !FindDialogTemplate(QString::fromLatin1(item.dialog)))
+                throw std::runtime_error(std::string("dialog resource: no dialog ") + item.dialog);
+        }
+    }
+}
+
+}  // namespace
 
 AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules)
     : state_(std::move(history)),
@@ -19,9 +40,11 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
       })
 {
     RegisterSharedCommands(commands_);
-    kinds_.SetBehaviour(kMainWindow, MakeBehaviourFactory<MainWindowBehaviour>());
     WindowModuleRegistry registry{kinds_, commands_};
+    RegisterMainWindow(registry);
     registerModules(registry);
+    RegisterHelpCommands(kinds_, commands_);
+    CheckDeclaredResources(kinds_);
 }
 
 AnalyzerApp::~AnalyzerApp()
@@ -33,7 +56,7 @@ AnalyzerApp::~AnalyzerApp()
 
 AnalysisWindow& AnalyzerApp::OpenMainWindow()
 {
-    mainWindow_ = std::make_unique<AnalysisWindow>(*this, KindSetupFor(kMainWindow),
+    mainWindow_ = std::make_unique<AnalysisWindow>(*this, kinds_.Setup(kMainWindow),
                                                    kinds_.MakeBehaviour(kMainWindow), nullptr);
     windows_.assign(1, mainWindow_.get());
     finished_ = false;
@@ -43,7 +66,7 @@ AnalysisWindow& AnalyzerApp::OpenMainWindow()
 
 AnalysisWindow& AnalyzerApp::OpenWindow(int kind, AnalysisWindow& parent)
 {
-    auto* window = new AnalysisWindow(*this, KindSetupFor(kind), kinds_.MakeBehaviour(kind), &parent);
+    auto* window = new AnalysisWindow(*this, kinds_.Setup(kind), kinds_.MakeBehaviour(kind), &parent);
     windows_.emplace_back(window);
     window->show();
     return *window;
@@ -71,9 +94,7 @@ std::vector<AnalysisWindow*> AnalyzerApp::OpenWindows() const
 
 void AnalyzerApp::Dispatch(AnalysisWindow& window, int command)
 {
-    if (window.Behaviour().Command(window, command))
-        return;
-    if (const CommandHandler* handler = commands_.Find(command))
+    if (const CommandHandler* handler = commands_.Find(window.Kind(), command))
         (*handler)(window, command);
 }
 

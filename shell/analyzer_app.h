@@ -29,13 +29,16 @@ public:
     // Shows a warning message modally with `parent` as parent.
     using MessageRunner = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 
-    // Registers the shared commands, the main window and, through
-    // `registerModules`, the window modules.
+    // Registers the shared commands, the main window, through
+    // `registerModules` the window modules, and the help items of them all.
+    // Throws std::runtime_error if a declared menu or help dialog is missing
+    // from the compiled-in resources or they are damaged.
     AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules);
     ~AnalyzerApp() override;
 
     AppState& State() { return state_; }
     WindowKinds& Kinds() { return kinds_; }
+    const WindowKinds& Kinds() const { return kinds_; }
 
     // Constructs, makes and shows the main window (WindowState 0, the first
     // random set, TestedNumber 1).
@@ -49,7 +52,7 @@ public:
     AnalysisWindow* TopWindow() const;
     std::vector<AnalysisWindow*> OpenWindows() const;
 
-    // Serves `command` in `window`: the kind's own handler, else the table.
+    // Serves `command` in `window` by the command table.
     void Dispatch(AnalysisWindow& window, int command);
     // Routes `command` to the open window and runs its handler at once.
     void SendInternalCommand(int command);

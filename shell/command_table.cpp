@@ -7,16 +7,39 @@ namespace varneth {
 
 void CommandTable::Add(int first, int last, CommandHandler handler)
 {
-    for (int command = first; command <= last; ++command) {
-        if (!handlers_.emplace(command, handler).second)
-            throw std::logic_error("command " + std::to_string(command) + " registered twice");
-    }
+    for (int command = first; command <= last; ++command)
+        Insert(kEveryKind, command, handler);
 }
 
-const CommandHandler* CommandTable::Find(int command) const
+void CommandTable::AddForKind(int kind, int first, int last, CommandHandler handler)
 {
-    const auto found = handlers_.find(command);
-    return found == handlers_.end() ? nullptr : &found->second;
+    for (int command = first; command <= last; ++command)
+        Insert(kind, command, handler);
+}
+
+void CommandTable::Insert(int kind, int command, const CommandHandler& handler)
+{
+    bool taken = shared_.contains(command);
+    if (kind == kEveryKind) {
+        for (const auto& [key, unused] : byKind_)
+            taken = taken || key.second == command;
+    } else {
+        taken = taken || byKind_.contains({kind, command});
+    }
+    if (taken)
+        throw std::logic_error("command " + std::to_string(command) + " registered twice");
+    if (kind == kEveryKind)
+        shared_.emplace(command, handler);
+    else
+        byKind_.emplace(std::pair{kind, command}, handler);
+}
+
+const CommandHandler* CommandTable::Find(int kind, int command) const
+{
+    if (const auto shared = shared_.find(command); shared != shared_.end())
+        return &shared->second;
+    const auto own = byKind_.find({kind, command});
+    return own == byKind_.end() ? nullptr : &own->second;
 }
 
 }  // namespace varneth

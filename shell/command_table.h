@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace varneth {
 
@@ -12,20 +13,35 @@ class AnalysisWindow;
 using CommandHandler = std::function<void(AnalysisWindow& window, int command)>;
 
 // The one table of every button id, menu command and internal command of
-// every window, keyed by number.
+// every window, keyed by number. A number is served either in every window
+// (a shared command) or in the windows of one kind (a module's command), so
+// that one number can mean one thing in the main window and another in the
+// draw entry window.
 class CommandTable {
 public:
-    // Serves the commands first..last with `handler`. Each number has one
-    // handler: registering a number twice is a programming error and throws
-    // std::logic_error, so two modules cannot silently fight over an id.
+    // Serves the commands first..last in every window.
     void Add(int first, int last, CommandHandler handler);
     void Add(int command, CommandHandler handler) { Add(command, command, std::move(handler)); }
+    // Serves the commands first..last in the windows of `kind` only.
+    void AddForKind(int kind, int first, int last, CommandHandler handler);
+    void AddForKind(int kind, int command, CommandHandler handler)
+    {
+        AddForKind(kind, command, command, std::move(handler));
+    }
+    // Each number has one handler in each window: registering a number that
+    // already serves there (shared, or for the same kind) is a programming
+    // error and throws std::logic_error, so two modules cannot silently
+    // fight over an id.
 
-    // The handler of `command`, or nullptr when the table has none.
-    const CommandHandler* Find(int command) const;
+    // The handler of `command` in a window of `kind`, or nullptr when the table has none.
+    const CommandHandler* Find(int kind, int command) const;
 
 private:
-    std::map<int, CommandHandler> handlers_;
+    static constexpr int kEveryKind = -1;
+    void Insert(int kind, int command, const CommandHandler& handler);
+
+    std::map<int, CommandHandler> shared_;
+    std::map<std::pair<int, int>, CommandHandler> byKind_;  // (kind, command)
 };
 
 }  // namespace varneth

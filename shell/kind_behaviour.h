@@ -8,11 +8,18 @@ namespace varneth {
 class AnalysisWindow;
 class DeviceContext;
 
+// What changed the tested number or the tested span.
+enum class SelectionChange {
+    NumberStepped,  // Number DOWN / UP
+    NumberChosen,   // a "Number to Test" item
+    SpanChosen,     // a "Draws to Test" item
+};
+
 // What a kind of window does beyond the common construction: every window
 // gets a fresh behaviour object of its kind, so fields that live as long as
 // the window (a pending click, the numbers being edited) belong here.
-// Every member has a default that does nothing, which is also the bare
-// window of a kind whose module is not built in.
+// Every member has a default: an empty paint and nothing done, except that a
+// changed selection repaints the chart.
 class KindBehaviour {
 public:
     virtual ~KindBehaviour() = default;
@@ -29,15 +36,21 @@ public:
     // Left button pressed at client (x, y). Kinds without a handler ignore it.
     virtual void LeftButtonDown(AnalysisWindow&, int /*x*/, int /*y*/) {}
 
-    // Looked up before the shared command table: return true when the kind
-    // serves `command` itself (the draw entry window's id 1000).
-    virtual bool Command(AnalysisWindow&, int /*command*/) { return false; }
-
-    // Internal commands 11115..11118 sent to the open window: redraw the
-    // changed parts at once on `dc`, a device context for the window's
-    // surface that the framework obtains and releases around the call. The
-    // paint routine calls its own update directly with its own context.
+    // Internal commands kInternalCommandFirst..Last sent to the open window:
+    // redraw the changed parts at once on `dc`, a device context for the
+    // window's surface that the framework obtains and releases around the
+    // call. The paint routine calls its own update directly with its own
+    // context.
     virtual void InternalCommand(AnalysisWindow&, int /*command*/, DeviceContext&) {}
+
+    // TestedNumber or DrawsToTest changed by `change`: show it. By default
+    // the chart area repaints; a window that redraws only the changed parts
+    // sends itself its internal command instead.
+    virtual void SelectionChanged(AnalysisWindow& window, SelectionChange change);
+
+    // The window opened over this one was left by its exit: give back what
+    // opening it grayed.
+    virtual void WindowAboveExited(AnalysisWindow&) {}
 };
 
 using BehaviourFactory = std::function<std::unique_ptr<KindBehaviour>()>;

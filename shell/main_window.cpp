@@ -1,12 +1,73 @@
 #include "shell/main_window.h"
 
 #include "analyses/random_set.h"
+#include "resources/command_ids.h"
+#include "resources/compiled_resources.h"
 #include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
 #include "shell/app_state.h"
 #include "shell/drawing/images.h"
 #include "shell/drawing/primitives.h"
+#include "shell/window_modules.h"
 
 namespace varneth {
+namespace {
+
+constexpr ButtonSetup kButtons[] = {
+    {kOpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
+    {kOpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
+    {kOpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
+    {kOpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {kOpenFrequencyChartSelect, "Frequency Chart", 90, 400, 229, 35},
+    {kOpenPatternsView, "Patterns", 399, 260, 229, 35},
+    {kOpenSkippingTable, "Skipping Habit Table", 379, 295, 229, 35},
+    {kOpenTrendSelect, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {kOpenEntrySelect, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {kOpenRandomGenerator, "Random Generator", 319, 400, 229, 35},
+    {kExitProgram, "Exit Program", 259, 260, 120, 70},
+};
+
+constexpr KindSetup kSetup{
+    .code = kMainWindow,
+    .caption = "Varneth Lottery Analyzer",
+    .menu = "MENUM",
+    .parentKind = kNoParent,
+    .buttons = kButtons,
+    .resetsDrawsToTest = false,
+    .help = {kAbout, "ABOUT"},
+    .mainMenuHelp = {},
+};
+
+// The About item and every help item of the main menu, which stay gray while
+// a first-level window is open.
+void EnableMainMenuHelp(AnalysisWindow& mainWindow, bool enabled)
+{
+    for (const KindSetup* setup : mainWindow.App().Kinds().Setups()) {
+        const HelpItem& item = setup->code == kMainWindow ? setup->help : setup->mainMenuHelp;
+        if (item.command != 0)
+            mainWindow.EnableMenuItem(item.command, enabled);
+    }
+}
+
+void OpenFromMainWindow(AnalysisWindow& window, int id)
+{
+    AppState& state = window.State();
+    AnalysisWindow* main = window.App().MainWindow();
+    if (state.WindowState != kMainWindow || !main)
+        return;  // one analysis window at a time
+    EnableMainMenuHelp(*main, false);
+    window.App().OpenWindow(window.App().Kinds().KindOpenedBy(id), *main);
+}
+
+void ExitProgram(AnalysisWindow& window, int)
+{
+    if (window.State().WindowState != kMainWindow)
+        return;
+    if (AnalysisWindow* main = window.App().MainWindow())
+        main->CloseByExit();
+}
+
+}  // namespace
 
 void MainWindowBehaviour::Construct(AnalysisWindow& window)
 {
@@ -14,7 +75,7 @@ void MainWindowBehaviour::Construct(AnalysisWindow& window)
     AppState& state = window.State();
     state.randomSet = MakeRandomSet();
     state.TestedNumber = 1;
-    InitImageResources();
+    InitResources();
     titleBitmap_ = QImage(QString::fromLatin1(Images::TitleBitmap));
 }
 
@@ -22,6 +83,18 @@ void MainWindowBehaviour::Paint(AnalysisWindow&, DeviceContext& dc)
 {
     // Nothing else: the rest of the client area is the LightGray background.
     DrawBitmap(dc, kTitleX, kTitleY, titleBitmap_);
+}
+
+void MainWindowBehaviour::WindowAboveExited(AnalysisWindow& window)
+{
+    EnableMainMenuHelp(window, true);
+}
+
+void RegisterMainWindow(WindowModuleRegistry& registry)
+{
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<MainWindowBehaviour>());
+    registry.commands.AddForKind(kMainWindow, kMainButtonFirst, kMainButtonLast, OpenFromMainWindow);
+    registry.commands.AddForKind(kMainWindow, kExitProgram, ExitProgram);
 }
 
 }  // namespace varneth

@@ -6,6 +6,8 @@
 
 namespace varneth {
 
+struct WindowModuleRegistry;
+
 // The main window: the title picture above the eleven buttons; its
 // construction makes the first random set and sets TestedNumber to 1.
 class MainWindowBehaviour : public KindBehaviour {
@@ -15,11 +17,16 @@ public:
 
     void Construct(AnalysisWindow& window) override;
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
+    void WindowAboveExited(AnalysisWindow& window) override;
 
     const QImage& TitleBitmap() const { return titleBitmap_; }
 
 private:
     QImage titleBitmap_;  // loaded once, released with the main window
 };
+
+// The main window's kind, its buttons that open the first-level windows and
+// end the program.
+void RegisterMainWindow(WindowModuleRegistry& registry);
 
 }  // namespace varneth

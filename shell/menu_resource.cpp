@@ -1,52 +1,66 @@
 #include "shell/menu_resource.h"
 
+#include "resources/compiled_resources.h"
+
 #include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QMenu>
 #include <QMenuBar>
 
-// Registers the menus of the static GUI library; the linker would drop their
-// automatic registration because nothing refers to it.
-static void InitMenuResources()
-{
-    Q_INIT_RESOURCE(menus);
-}
+#include <stdexcept>
 
 namespace varneth {
 namespace {
 
-const QJsonObject& MenusDocument()
+[[noreturn]] void Malformed(const QString& what)
 {
-    static const QJsonObject document = [] {
-        InitMenuResources();
-        QFile file(QStringLiteral(":/menus/menus.json"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QJsonObject();
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }();
-    return document;
+    throw std::runtime_error("menu resource: " + what.toStdString());
 }
 
-MenuEntry EntryOf(const QJsonObject& object)
+// The entry `object`, a popup's entries read recursively; "use" stands for
+// the popup of that name in `popups`.
+MenuEntry EntryOf(const QJsonObject& object, const QJsonObject& popups)
 {
-    const QString use = object.value(QLatin1String("use")).toString();
-    if (!use.isEmpty())
-        return EntryOf(MenusDocument().value(QLatin1String("popups")).toObject().value(use).toObject());
+    if (const QJsonValue use = object.value(QLatin1String("use")); !use.isUndefined()) {
+        const QJsonValue popup = popups.value(use.toString());
+        if (!popup.isObject())
+            Malformed(QStringLiteral("no popup \"%1\" to use").arg(use.toString()));
+        return EntryOf(popup.toObject(), popups);
+    }
 
     MenuEntry entry;
-    entry.command = object.value(QLatin1String("command")).toInt();
-    if (entry.IsPopup()) {
-        entry.text = object.value(QLatin1String("popup")).toString();
+    if (const QJsonValue popup = object.value(QLatin1String("popup")); popup.isString()) {
+        const QJsonValue items = object.value(QLatin1String("items"));
+        if (!items.isArray())
+            Malformed(QStringLiteral("popup \"%1\" has no items").arg(popup.toString()));
+        entry.text = popup.toString();
         entry.right = object.value(QLatin1String("right")).toBool();
-        for (const QJsonValue item : object.value(QLatin1String("items")).toArray())
-            entry.entries.push_back(EntryOf(item.toObject()));
-    } else {
-        entry.text = object.value(QLatin1String("text")).toString();
+        for (const QJsonValue item : items.toArray())
+            entry.entries.push_back(EntryOf(item.toObject(), popups));
+        return entry;
     }
+    entry.command = object.value(QLatin1String("command")).toInt();
+    entry.text = object.value(QLatin1String("text")).toString();
+    if (entry.command <= 0 || !object.value(QLatin1String("text")).isString())
+        Malformed(QStringLiteral("an item needs a command number and a text"));
     return entry;
+}
+
+// The compiled-in menu resource, read and checked once.
+const MenuResource& CompiledMenus()
+{
+    static const MenuResource menus = [] {
+        InitResources();
+        QFile file(QStringLiteral(":/menus/menus.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            Malformed(QStringLiteral("not compiled in"));
+        return ParseMenuResource(file.readAll());
+    }();
+    return menus;
 }
 
 void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::function<void(int)>& onCommand)
@@ -66,13 +80,39 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::f
 
 }  // namespace
 
+MenuResource ParseMenuResource(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        Malformed(QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset));
+    const QJsonValue menus = document.object().value(QLatin1String("menus"));
+    if (!menus.isObject())
+        Malformed(QStringLiteral("no \"menus\" object"));
+    const QJsonObject popups = document.object().value(QLatin1String("popups")).toObject();
+
+    MenuResource resource;
+    const QJsonObject byName = menus.toObject();
+    for (auto menu = byName.begin(); menu != byName.end(); ++menu) {
+        if (!menu.value().isArray())
+            Malformed(QStringLiteral("menu %1 is no list of popups").arg(menu.key()));
+        std::vector<MenuEntry>& entries = resource[menu.key()];
+        for (const QJsonValue popup : menu.value().toArray()) {
+            entries.push_back(EntryOf(popup.toObject(), popups));
+            if (!entries.back().IsPopup())
+                Malformed(QStringLiteral("menu %1 holds an item outside a popup").arg(menu.key()));
+        }
+    }
+    return resource;
+}
+
 std::vector<MenuEntry> LoadMenuResource(const QString& name)
 {
-    std::vector<MenuEntry> popups;
-    const QJsonArray menu = MenusDocument().value(QLatin1String("menus")).toObject().value(name).toArray();
-    for (const QJsonValue popup : menu)
-        popups.push_back(EntryOf(popup.toObject()));
-    return popups;
+    const MenuResource& menus = CompiledMenus();
+    const auto found = menus.find(name);
+    if (found == menus.end())
+        Malformed(QStringLiteral("no menu %1").arg(name));
+    return found->second;
 }
 
 QMenuBar* BuildMenuBar(const QString& name, QWidget* parent, const std::function<void(int)>& onCommand)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QMenuBar;
@@ -20,8 +22,19 @@ struct MenuEntry {
     bool IsPopup() const { return command == 0; }
 };
 
-// The popups of the menu resource `name` ("MENUM", "MENU1", ...) from left
-// to right; empty if there is no such menu.
+// Every menu of a menu resource by name, its popups from left to right.
+using MenuResource = std::map<QString, std::vector<MenuEntry>>;
+
+// Reads a menu resource: a JSON object whose "menus" name each menu's list
+// of popups, and whose "popups" hold the popups that {"use": NAME} stands
+// for. A resource that is no such object, uses a popup it lacks, or has an
+// item without its command number and text throws std::runtime_error saying
+// what is wrong: a damaged resource must not give empty menus.
+MenuResource ParseMenuResource(const QByteArray& json);
+
+// The popups of the compiled-in menu `name` ("MENUM", "MENU1", ...) from
+// left to right. Throws std::runtime_error if the compiled-in resource is
+// damaged or has no such menu.
 std::vector<MenuEntry> LoadMenuResource(const QString& name);
 
 // Builds the menu bar of the menu resource `name`. Every item is a QAction

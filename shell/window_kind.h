@@ -31,20 +31,25 @@ struct ButtonSetup {
     int x, y, width, height;
 };
 
-// What the constructor of a kind sets up before its own initialisation runs.
+// A help item of a menu and the dialog resource it shows.
+struct HelpItem {
+    int command = 0;  // 0: none
+    const char* dialog = nullptr;
+};
+
+// What a window module declares about its kind, in one place: what the
+// common construction sets up before the kind's own initialisation runs, where
+// the window stands and how it is opened.
 struct KindSetup {
     int code;             // the WindowState while the window is open
     const char* caption;
     const char* menu;     // menu resource name
-    int parentKind;       // kNoParent for the main window
+    int parentKind;       // the window it opens over and returns to; kNoParent for the main window
     std::span<const ButtonSetup> buttons;  // in creation (tab) order
     bool resetsDrawsToTest;  // opens on the past 200 draws
+    HelpItem help;           // the help item of its own menu (the main window's: About)
+    HelpItem mainMenuHelp;   // a first-level window's help item in the main window's menu
+    int openedBy = 0;        // the main-window button that opens a first-level window
 };
-
-// The constructor data of kind `code` (0..13).
-const KindSetup& KindSetupFor(int code);
-
-// The kind a main-window button 1000..1009 opens, or -1 for any other id.
-int KindOpenedByMainButton(int buttonId);
 
 }  // namespace varneth

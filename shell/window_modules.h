@@ -5,22 +5,51 @@
 #include "shell/window_kind.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace varneth {
 
-// The behaviour of each kind of window; a kind nobody registered gets the
-// bare behaviour (empty paint, no handlers of its own).
+// Every kind of window the window modules declared: its setup and how its
+// behaviour is made.
 class WindowKinds {
 public:
-    void SetBehaviour(int kind, BehaviourFactory factory);
-    std::unique_ptr<KindBehaviour> MakeBehaviour(int kind) const;
+    // Declares the kind `setup.code`; `setup` must outlive the program's
+    // windows. Declaring a kind twice is a programming error and throws
+    // std::logic_error.
+    void Add(const KindSetup& setup, BehaviourFactory behaviour);
+    // Tests replace the behaviour of a declared kind.
+    void SetBehaviour(int kind, BehaviourFactory behaviour);
+
+    // The declaration of `kind`; throws std::logic_error for a kind nobody declared.
+    const KindSetup& Setup(int kind) const;
+    const BehaviourFactory& Factory(int kind) const;
+    std::unique_ptr<KindBehaviour> MakeBehaviour(int kind) const { return Factory(kind)(); }
+    // Every declaration, by kind.
+    std::vector<const KindSetup*> Setups() const;
+
+    // The first-level kind that the main-window button `buttonId` opens; kNoParent for none.
+    int KindOpenedBy(int buttonId) const;
+    // The kind that opens over `kind`; kNoParent for none.
+    int KindOpenedOver(int kind) const;
+    // A window opened from the main window; a window opened over another one.
+    bool IsFirstLevel(int kind) const;
+    bool IsSecondLevel(int kind) const;
 
 private:
-    std::array<BehaviourFactory, kWindowKindCount> factories_{};
+    struct Declared {
+        const KindSetup* setup = nullptr;
+        BehaviourFactory behaviour;
+    };
+    const Declared& Find(int kind) const;
+    // kNoParent also for a number that is no declared kind.
+    int ParentOf(int kind) const;
+
+    std::array<Declared, kWindowKindCount> kinds_{};
 };
 
-// What a window module registers into: the behaviour of its kinds and the
-// commands of the shared table that it serves.
+// What a window module registers into: the kinds it declares and the
+// commands it serves in them.
 struct WindowModuleRegistry {
     WindowKinds& kinds;
     CommandTable& commands;

@@ -6,10 +6,13 @@
 
 #include "analyses/conjunction_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
+#include "history/text_fields.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
 #include "shell/drawing/primitives.h"
+#include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
 namespace varneth {
@@ -51,8 +54,8 @@ public:
         DrawText(dc, 230, 5, figures.title);
 
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 480, 5, FormatField(tested, 2), 2);
-        DrawText(dc, 558, 5, FormatField(figures.drawn, 3), 3);
+        DrawText(dc, 480, 5, PadLeft(tested, 2), 2);
+        DrawText(dc, 558, 5, PadLeft(figures.drawn, 3), 3);
         dc.SetTextColor(Palette::Purple);
         DrawText(dc, 420, 5, "Number:");
         DrawText(dc, 510, 5, "Drawn:");
@@ -70,11 +73,23 @@ public:
     int PendingClickX = kNoPendingClick;
 };
 
+constexpr KindSetup kSetup{
+    .code = kConjunctionAnalyzer,
+    .caption = "Conjunction Analyzer",
+    .menu = "MENU3",
+    .parentKind = kMainWindow,
+    .buttons = kSpanButtonRow,
+    .resetsDrawsToTest = true,
+    .help = {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    .mainMenuHelp = {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    .openedBy = kOpenConjunctionAnalyzer,
+};
+
 }  // namespace
 
 void RegisterConjunctionWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kConjunctionAnalyzer, MakeBehaviourFactory<ConjunctionBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<ConjunctionBehaviour>());
 }
 
 }  // namespace varneth

@@ -5,6 +5,7 @@
 
 #include "analyses/frequency_chart.h"
 #include "analyses/windows/number_axis_painter.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -62,11 +63,26 @@ private:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kSecondLevelExit, "Exit", 403, 396, 230, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kFrequencyChart,
+    .caption = "Frequency Chart",
+    .menu = "MENU_1",
+    .parentKind = kFrequencyChartSelect,
+    .buttons = kButtons,
+    .resetsDrawsToTest = false,
+    .help = {kFrequencyChartHelp, "DIALOG_5B"},
+    .mainMenuHelp = {},
+};
+
 }  // namespace
 
 void RegisterFrequencyChartWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kFrequencyChart, MakeBehaviourFactory<FrequencyChartBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<FrequencyChartBehaviour>());
 }
 
 }  // namespace varneth

@@ -5,10 +5,12 @@
 
 #include "analyses/frequency_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
 #include "shell/drawing/primitives.h"
+#include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
 namespace varneth {
@@ -37,11 +39,23 @@ public:
     }
 };
 
+constexpr KindSetup kSetup{
+    .code = kFrequencyAnalyzer,
+    .caption = "Frequency Analyzer",
+    .menu = "MENU1",
+    .parentKind = kMainWindow,
+    .buttons = kSpanButtonRow,
+    .resetsDrawsToTest = true,
+    .help = {kFrequencyAnalyzerHelp, "DIALOG_1"},
+    .mainMenuHelp = {kFrequencyAnalyzerHelp, "DIALOG_1"},
+    .openedBy = kOpenFrequencyAnalyzer,
+};
+
 }  // namespace
 
 void RegisterFrequencyWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kFrequencyAnalyzer, MakeBehaviourFactory<FrequencyBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<FrequencyBehaviour>());
 }
 
 }  // namespace varneth

@@ -1,6 +1,7 @@
 #include "analyses/windows/number_axis_painter.h"
 
 #include "history/draw.h"
+#include "history/text_fields.h"
 #include "shell/drawing/palette.h"
 #include "shell/drawing/primitives.h"
 
@@ -24,7 +25,7 @@ void DrawNumberLabels(DeviceContext& dc, const std::function<QRgb(int number)>& 
 {
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
         dc.SetTextColor(colourOf(n));
-        const std::string label = FormatField(n, 2);
+        const std::string label = PadLeft(n, 2);
         DrawText(dc, NumberLabelX(n), kNumberLabelTensY, std::string_view(label).substr(0, 1), 1);
         DrawText(dc, NumberLabelX(n), kNumberLabelUnitsY, std::string_view(label).substr(1, 1), 1);
     }
@@ -50,7 +51,7 @@ void DrawCountScale(DeviceContext& dc, std::span<const ScaleMark> marks, const C
 
 void DrawCountLabel(DeviceContext& dc, int x, int y, int value, int width)
 {
-    DrawText(dc, x, y, FormatField(value, width), width);
+    DrawText(dc, x, y, PadLeft(value, width), width);
 }
 
 void DrawNumberBars(DeviceContext& dc, const NumberBars& bars, QRgb barColour, int guidelineFromX)

@@ -4,6 +4,7 @@
 
 #include "analyses/overdue_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -41,11 +42,27 @@ public:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kFirstLevelExit, "Exit", 7, 395, 625, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kOverdueChart,
+    .caption = "'OVERDUE' Chart",
+    .menu = "MENU4",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kOverdueChartHelp, "DIALOG_4"},
+    .mainMenuHelp = {kOverdueChartHelp, "DIALOG_4"},
+    .openedBy = kOpenOverdueChart,
+};
+
 }  // namespace
 
 void RegisterOverdueWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kOverdueChart, MakeBehaviourFactory<OverdueBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<OverdueBehaviour>());
 }
 
 }  // namespace varneth

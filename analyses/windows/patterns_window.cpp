@@ -3,6 +3,8 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "history/draw_store.h"
+#include "history/text_fields.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -58,6 +60,15 @@ public:
             UpdateIndicator(window, dc);
     }
 
+    // Number DOWN and UP move the indicator in place; a chosen number repaints.
+    void SelectionChanged(AnalysisWindow& window, SelectionChange change) override
+    {
+        if (change == SelectionChange::NumberStepped)
+            window.SendInternalCommand(kIndicatorUpdateCommand);
+        else
+            KindBehaviour::SelectionChanged(window, change);
+    }
+
 private:
     // Takes a pending click as the new indicated number, then redraws the
     // number and every mark, so the previous number's marks lose their
@@ -72,7 +83,7 @@ private:
         }
         const int tested = state.TestedNumber;
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 604, 10, FormatField(tested, 2) + ' ', 3);
+        DrawText(dc, 604, 10, PadLeft(tested, 2) + ' ', 3);
 
         const RecentDrawTable& recent = state.history.Store().RecentDraws();
         for (int slot = 1; slot <= kRingSize; ++slot) {
@@ -86,11 +97,27 @@ private:
     int pendingClickY_ = kNoClick;
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kFirstLevelExit, "Exit", 7, 395, 625, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kPatternsView,
+    .caption = "Patterns",
+    .menu = "MENU6",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kPatternsViewHelp, "DIALOG_6"},
+    .mainMenuHelp = {kPatternsViewHelp, "DIALOG_6"},
+    .openedBy = kOpenPatternsView,
+};
+
 }  // namespace
 
 void RegisterPatternsWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kPatternsView, MakeBehaviourFactory<PatternsBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<PatternsBehaviour>());
 }
 
 }  // namespace varneth

@@ -2,6 +2,8 @@
 // as large block digits in coloured boxes alternating between two rows.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/random_set.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -90,11 +92,36 @@ public:
     }
 };
 
+void GenerateRandomNumbers(AnalysisWindow& window, int)
+{
+    // The repaint runs after this handler, so it shows the new set.
+    window.InvalidateChartArea();
+    window.State().randomSet = MakeRandomSet();
+}
+
+constexpr ButtonSetup kButtons[] = {
+    {kGenerateRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50},
+    {kFirstLevelExit, "Exit", 417, 386, 215, 50},
+};
+
+constexpr KindSetup kSetup{
+    .code = kRandomGenerator,
+    .caption = "Random Numbers Generator",
+    .menu = "MENU0",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = false,
+    .help = {kRandomGeneratorHelp, "DIALOG_0"},
+    .mainMenuHelp = {kRandomGeneratorHelp, "DIALOG_0"},
+    .openedBy = kOpenRandomGenerator,
+};
+
 }  // namespace
 
 void RegisterRandomWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kRandomGenerator, MakeBehaviourFactory<RandomBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<RandomBehaviour>());
+    registry.commands.AddForKind(kRandomGenerator, kGenerateRandomNumbers, GenerateRandomNumbers);
 }
 
 }  // namespace varneth

@@ -7,6 +7,8 @@
 #include "analyses/number_chart.h"
 #include "analyses/regression_analysis.h"
 #include "history/span_tables.h"
+#include "history/text_fields.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -85,7 +87,7 @@ public:
             DrawLine(dc, RegressionSlotX(i), 368, RegressionSlotX(i), 371, PenStyle::Solid, 2, Palette::Navy);
 
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 610, 3, FormatField(state.TestedNumber, 2), 2);
+        DrawText(dc, 610, 3, PadLeft(state.TestedNumber, 2), 2);
 
         const RegressionFigures figures =
             ComputeRegressionFigures(state.history.Store().RecentDraws(), state.TestedNumber);
@@ -104,11 +106,29 @@ public:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kNumberDown, "Number DOWN", 7, 395, 208, 40},
+    {kNumberUp, "Number UP", 215, 395, 208, 40},
+    {kFirstLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kRegressionAnalyzer,
+    .caption = "Regression Analyzer",
+    .menu = "MENU2",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kRegressionAnalyzerHelp, "DIALOG_2"},
+    .mainMenuHelp = {kRegressionAnalyzerHelp, "DIALOG_2"},
+    .openedBy = kOpenRegressionAnalyzer,
+};
+
 }  // namespace
 
 void RegisterRegressionWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kRegressionAnalyzer, MakeBehaviourFactory<RegressionBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<RegressionBehaviour>());
 }
 
 }  // namespace varneth

@@ -3,6 +3,8 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "analyses/skipping_analysis.h"
+#include "history/text_fields.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -56,6 +58,12 @@ public:
             UpdateTable(window, dc);
     }
 
+    // Every change of the number or the span redraws the table in place.
+    void SelectionChanged(AnalysisWindow& window, SelectionChange) override
+    {
+        window.SendInternalCommand(kTableUpdateCommand);
+    }
+
 private:
     // Redraws the tested number, every cell and the span header in place;
     // each cell is blanked first so a shorter tally, or none, leaves no
@@ -69,7 +77,7 @@ private:
 
         dc.SetBkColor(Palette::LightGray);
         dc.SetTextColor(Palette::Yellow);
-        DrawText(dc, 610, 7, FormatField(figures.testedNumber, 2) + "  ", 4);
+        DrawText(dc, 610, 7, PadLeft(figures.testedNumber, 2) + "  ", 4);
 
         dc.SetTextColor(Palette::Purple);
         for (int row = 0; row < kGridSize; ++row) {
@@ -77,7 +85,7 @@ private:
                 const int count = figures.gapCount[kGridSize * row + column];
                 DrawBox(dc, CellX(column), BlankTop(row), CellX(column) + 25, BlankBottom(row), 1, Palette::LightGray);
                 if (count > 0)
-                    DrawText(dc, CellX(column), CellTextY(row), FormatField(count, 3), 3);
+                    DrawText(dc, CellX(column), CellTextY(row), PadLeft(count, 3), 3);
             }
         }
 
@@ -91,11 +99,29 @@ private:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kNumberDown, "Number DN", 7, 395, 208, 40},
+    {kNumberUp, "Number UP", 215, 395, 208, 40},
+    {kFirstLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kSkippingTable,
+    .caption = "Skipping Habit Table",
+    .menu = "MENU9",
+    .parentKind = kMainWindow,
+    .buttons = kButtons,
+    .resetsDrawsToTest = true,
+    .help = {kSkippingTableHelp, "DIALOG_9"},
+    .mainMenuHelp = {kSkippingTableHelp, "DIALOG_9"},
+    .openedBy = kOpenSkippingTable,
+};
+
 }  // namespace
 
 void RegisterSkippingWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kSkippingTable, MakeBehaviourFactory<SkippingBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<SkippingBehaviour>());
 }
 
 }  // namespace varneth

@@ -5,6 +5,8 @@
 #include "analyses/windows/analysis_windows.h"
 
 #include "analyses/trend_analysis.h"
+#include "history/text_fields.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
@@ -30,7 +32,7 @@ void DrawGrid(DeviceContext& dc)
         const int above = kMiddleY - kGridStep * i;
         DrawLine(dc, 8, below, kLineRightX, below, PenStyle::Dotted, 1, Palette::Yellow);
         DrawLine(dc, 8, above, kLineRightX, above, PenStyle::Dotted, 1, Palette::Yellow);
-        const std::string digits = FormatField(i, 2);
+        const std::string digits = PadLeft(i, 2);
         DrawText(dc, 613, 212 - kGridStep * i, "+" + digits, 3);
         DrawText(dc, 616, 212 + kGridStep * i, "-" + digits, 3);
     }
@@ -71,7 +73,7 @@ public:
         DrawText(dc, 140, 20, f.endText);
 
         dc.SetTextColor(Palette::Blue);
-        DrawText(dc, 610, 5, FormatField(f.testedNumber, 2), 2);
+        DrawText(dc, 610, 5, PadLeft(f.testedNumber, 2), 2);
 
         DrawLine(dc, 10, kMiddleY, kLineRightX, kMiddleY, PenStyle::Solid, 1, Palette::Blue);
         DrawText(dc, 624, 212, "0", 1);
@@ -94,11 +96,28 @@ private:
     }
 };
 
+constexpr ButtonSetup kButtons[] = {
+    {kNumberDown, "Number DN", 7, 395, 208, 40},
+    {kNumberUp, "Number UP", 215, 395, 208, 40},
+    {kSecondLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr KindSetup kSetup{
+    .code = kTrendGraph,
+    .caption = "Trend Graph",
+    .menu = "MENU_2",
+    .parentKind = kTrendSelect,
+    .buttons = kButtons,
+    .resetsDrawsToTest = false,
+    .help = {kTrendGraphHelp, "DIALOG_8B"},
+    .mainMenuHelp = {},
+};
+
 }  // namespace
 
 void RegisterTrendWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kTrendGraph, MakeBehaviourFactory<TrendBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<TrendBehaviour>());
 }
 
 }  // namespace varneth

@@ -2,6 +2,7 @@
 
 #include "history/date_navigation.h"
 #include "history/draw_calendar.h"
+#include "history/text_fields.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
@@ -13,16 +14,6 @@
 
 namespace varneth {
 namespace {
-
-constexpr int kOpenFollowOn = 1020;
-constexpr int kChartSelectHelp = 1131;
-constexpr int kEntrySelectHelp = 1151;
-constexpr int kTrendSelectHelp = 1161;
-
-bool IsDateSelection(int kind)
-{
-    return kind == kFrequencyChartSelect || kind == kEntrySelect || kind == kTrendSelect;
-}
 
 bool IsEntrySelection(int windowState)
 {
@@ -41,7 +32,7 @@ std::string Centred(std::string text, std::size_t width)
 // A day of the grid or a drawn number in four characters: "  7 ", " 12 ".
 std::string FourCharacters(int value)
 {
-    return ' ' + FormatField(value, 2) + ' ';
+    return ' ' + PadLeft(value, 2) + ' ';
 }
 
 struct PlacedText {
@@ -93,51 +84,106 @@ const Draw& SelectedDraw(const AppState& state)
 void Navigate(AnalysisWindow& window, int command)
 {
     AppState& state = window.State();
-    if (state.WindowState >= kFrequencyChart || !IsDateSelection(window.Kind()))
+    if (state.WindowState != window.Kind())
         return;  // a window over the selection is open; this one is inert
     if (state.WindowState == kEntrySelect) {
         state.RecentPosition = StepRecentPosition(command, state.RecentPosition);
-        state.SelectedDrawIndex = state.history.Store().DrawCount() - 201 + state.RecentPosition;
+        state.SelectedDrawIndex = state.history.Store().DrawIndexOfSlot(state.RecentPosition);
     } else {
         state.SelectedDrawIndex = StepArchiveSelection(command, state.SelectedDrawIndex, state.SelectionLimit);
     }
     window.SendInternalCommand(kShowCalendarCommand);
 }
 
-void GrayNavigationItems(AnalysisWindow& window)
+// The help item and the Go Back and Go Forward items (of the selections
+// that have them) stay gray while a window is open over the selection.
+void EnableSelectionMenu(AnalysisWindow& window, bool enabled)
 {
+    window.EnableMenuItem(window.Setup().help.command, enabled);
     for (int command = kGoBackFirst; command <= kGoBackLast; ++command)
-        window.EnableMenuItem(command, false);
+        window.EnableMenuItem(command, enabled);
     for (int command = kGoForwardFirst; command <= kGoForwardLast; ++command)
-        window.EnableMenuItem(command, false);
+        window.EnableMenuItem(command, enabled);
 }
 
-// Id 1020: the chart, the entry window or the trend graph opens over the
-// selection, reading it as the last ShowCalendar left it.
-void OpenFollowOn(AnalysisWindow& window, int)
+// kOpenOverSelection: the chart, the entry window or the trend graph opens
+// over the selection, reading it as the last ShowCalendar left it.
+void OpenOverSelection(AnalysisWindow& window, int)
 {
-    const int state = window.State().WindowState;
-    int followOn = 0;
-    switch (state) {
-    case kFrequencyChartSelect:
-        window.EnableMenuItem(kChartSelectHelp, false);
-        GrayNavigationItems(window);
-        followOn = kFrequencyChart;
-        break;
-    case kEntrySelect:
-        window.EnableMenuItem(kEntrySelectHelp, false);
-        followOn = kDrawEntry;
-        break;
-    case kTrendSelect:
-        window.EnableMenuItem(kTrendSelectHelp, false);
-        GrayNavigationItems(window);
-        followOn = kTrendGraph;
-        break;
-    default:
-        return;  // 11 or more: already open
-    }
-    window.App().OpenWindow(followOn, window);
+    if (window.State().WindowState != window.Kind())
+        return;  // already open
+    EnableSelectionMenu(window, false);
+    window.App().OpenWindow(window.App().Kinds().KindOpenedOver(window.Kind()), window);
 }
+
+constexpr ButtonSetup kChartSelectButtons[] = {
+    {kOpenOverSelection, "View Chart", 318, 310, 310, 60},
+    {kFirstLevelExit, "Exit", 318, 370, 310, 60},
+    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+};
+
+constexpr ButtonSetup kTrendSelectButtons[] = {
+    {kOpenOverSelection, "View Graph", 318, 310, 310, 60},
+    {kFirstLevelExit, "Exit", 318, 370, 310, 60},
+    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+};
+
+// The entry selection reaches the last 200 draws and the next one only.
+constexpr ButtonSetup kEntrySelectButtons[] = {
+    {kOpenOverSelection, "Enter/Change Data", 318, 310, 310, 60},
+    {kFirstLevelExit, "Exit", 318, 370, 310, 60},
+    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
+};
+
+constexpr KindSetup kChartSelectSetup{
+    .code = kFrequencyChartSelect,
+    .caption = "Frequency Chart - Select Date",
+    .menu = "MENU5",
+    .parentKind = kMainWindow,
+    .buttons = kChartSelectButtons,
+    .resetsDrawsToTest = false,
+    .help = {kFrequencyChartSelectHelp, "DIALOG_5A"},
+    .mainMenuHelp = {kFrequencyChartMainHelp, "DIALOG_5"},
+    .openedBy = kOpenFrequencyChartSelect,
+};
+
+constexpr KindSetup kEntrySelectSetup{
+    .code = kEntrySelect,
+    .caption = "Enter New or Change Old Data - Select Date",
+    .menu = "MENU7",
+    .parentKind = kMainWindow,
+    .buttons = kEntrySelectButtons,
+    .resetsDrawsToTest = false,
+    .help = {kEntrySelectHelp, "DIALOG_7A"},
+    .mainMenuHelp = {kEntryMainHelp, "DIALOG_7"},
+    .openedBy = kOpenEntrySelect,
+};
+
+constexpr KindSetup kTrendSelectSetup{
+    .code = kTrendSelect,
+    .caption = "Archives - Trend Graph Select Date",
+    .menu = "MENU8",
+    .parentKind = kMainWindow,
+    .buttons = kTrendSelectButtons,
+    .resetsDrawsToTest = false,
+    .help = {kTrendSelectHelp, "DIALOG_8A"},
+    .mainMenuHelp = {kTrendMainHelp, "DIALOG_8"},
+    .openedBy = kOpenTrendSelect,
+};
 
 }  // namespace
 
@@ -148,7 +194,7 @@ void DateSelectionBehaviour::Construct(AnalysisWindow& window)
     switch (window.Kind()) {
     case kEntrySelect:
         state.SelectedDrawIndex = drawCount - 1;
-        state.RecentPosition = 200;
+        state.RecentPosition = kRingSize;  // the newest draw
         break;
     case kTrendSelect:
         state.SelectedDrawIndex = 0;
@@ -170,6 +216,11 @@ void DateSelectionBehaviour::InternalCommand(AnalysisWindow& window, int command
 {
     if (command == kShowCalendarCommand)
         ShowCalendar(window.State(), dc);
+}
+
+void DateSelectionBehaviour::WindowAboveExited(AnalysisWindow& window)
+{
+    EnableSelectionMenu(window, true);
 }
 
 void PaintDateWindow(AnalysisWindow& window, DeviceContext& dc)
@@ -232,12 +283,14 @@ void ShowCalendar(AppState& state, DeviceContext& dc)
 
 void RegisterDateSelectionWindows(WindowModuleRegistry& registry)
 {
-    for (int kind : {kFrequencyChartSelect, kEntrySelect, kTrendSelect})
-        registry.kinds.SetBehaviour(kind, MakeBehaviourFactory<DateSelectionBehaviour>());
-    registry.commands.Add(kOpenFollowOn, OpenFollowOn);
-    registry.commands.Add(kOneDrawBack, kLastEnteredDraw, Navigate);
-    registry.commands.Add(kGoBackFirst, kGoBackLast, Navigate);
-    registry.commands.Add(kGoForwardFirst, kGoForwardLast, Navigate);
+    for (const KindSetup* setup : {&kChartSelectSetup, &kEntrySelectSetup, &kTrendSelectSetup}) {
+        const int kind = setup->code;
+        registry.kinds.Add(*setup, MakeBehaviourFactory<DateSelectionBehaviour>());
+        registry.commands.AddForKind(kind, kOpenOverSelection, OpenOverSelection);
+        registry.commands.AddForKind(kind, kOneDrawBack, kLastEnteredDraw, Navigate);
+        registry.commands.AddForKind(kind, kGoBackFirst, kGoBackLast, Navigate);
+        registry.commands.AddForKind(kind, kGoForwardFirst, kGoForwardLast, Navigate);
+    }
 }
 
 }  // namespace varneth

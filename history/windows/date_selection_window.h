@@ -15,6 +15,7 @@ public:
     void Construct(AnalysisWindow& window) override;
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
     void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
+    void WindowAboveExited(AnalysisWindow& window) override;
 };
 
 // The paint routine of all three windows; ends with ShowCalendar.
@@ -25,8 +26,8 @@ void PaintDateWindow(AnalysisWindow& window, DeviceContext& dc);
 // the window opened next.
 void ShowCalendar(AppState& state, DeviceContext& dc);
 
-// Kinds 5, 7 and 8, the navigation commands and the opening of the window
-// over the selection.
+// The three selections, their navigation and the opening of the window over
+// each.
 void RegisterDateSelectionWindows(WindowModuleRegistry& registry);
 
 }  // namespace varneth

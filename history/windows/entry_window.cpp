@@ -1,5 +1,6 @@
 #include "history/windows/entry_window.h"
 
+#include "history/text_fields.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
@@ -12,8 +13,6 @@
 namespace varneth {
 namespace {
 
-constexpr int kSaveAndExit = 1000;
-constexpr int kExitWithoutSaving = 1017;
 // Any x beyond the grid: a paint only shows the selection, it changes nothing.
 constexpr int kNoClickX = 1000;
 
@@ -21,14 +20,37 @@ constexpr int kNoClickX = 1000;
 void DrawMark(DeviceContext& dc, int number, QRgb colour)
 {
     const GridCell cell = GridCellOf(number);
-    DrawFrame(dc, 41 * cell.column + 60, 39 * cell.row + 146, 41 * cell.column + 86, 39 * cell.row + 172, 4,
-              colour);
+    const int left = GridCellLeft(cell);
+    const int top = GridCellTop(cell);
+    DrawFrame(dc, left + 6, top + 5, left + 32, top + 31, 4, colour);
 }
 
 // A place as four characters: " 12 ", "  7 ", "  0 " for an empty one.
 std::string PlaceText(int number)
 {
-    return FormatField(number, 3) + ' ';
+    return PadLeft(number, 3) + ' ';
+}
+
+constexpr ButtonSetup kButtons[] = {
+    {kSaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
+    {kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80},
+};
+
+constexpr KindSetup kSetup{
+    .code = kDrawEntry,
+    .caption = "Enter New Data",
+    .menu = "MENU_3",
+    .parentKind = kEntrySelect,
+    .buttons = kButtons,
+    .resetsDrawsToTest = false,
+    .help = {kDrawEntryHelp, "DIALOG_7B"},
+    .mainMenuHelp = {},
+};
+
+void SaveEntry(AnalysisWindow& window, int)
+{
+    if (auto* entry = window.BehaviourAs<EntryWindowBehaviour>())
+        entry->SaveEntry(window);
 }
 
 }  // namespace
@@ -63,10 +85,10 @@ void EntryWindowBehaviour::Paint(AnalysisWindow& window, DeviceContext& dc)
     dc.SetTextColor(Palette::Navy);
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
         const GridCell cell = GridCellOf(n);
-        const int x = 41 * cell.column;
-        const int y = 39 * cell.row;
-        DrawFrame(dc, x + 54, y + 141, x + 91, y + 176, 3, Palette::Navy);
-        DrawText(dc, x + 65, y + 151, FormatField(n, 2));
+        const int left = GridCellLeft(cell);
+        const int top = GridCellTop(cell);
+        DrawFrame(dc, left, top, left + kCellFrameWidth, top + kCellFrameHeight, 3, Palette::Navy);
+        DrawText(dc, left + 11, top + 10, PadLeft(n, 2));
     }
 
     clickX_ = kNoClickX;
@@ -79,14 +101,6 @@ void EntryWindowBehaviour::LeftButtonDown(AnalysisWindow& window, int x, int y)
     clickY_ = y;
     if (InGridRectangle(x, y))
         window.SendInternalCommand(kEntryUpdateCommand);
-}
-
-bool EntryWindowBehaviour::Command(AnalysisWindow& window, int command)
-{
-    if (command != kSaveAndExit)
-        return false;
-    SaveEntry(window);
-    return true;
 }
 
 void EntryWindowBehaviour::InternalCommand(AnalysisWindow&, int command, DeviceContext& dc)
@@ -143,12 +157,13 @@ void EntryWindowBehaviour::SaveEntry(AnalysisWindow& window)
     // The selection stays on the draw just stored, now the newest.
     if (newDraw)
         state.RecentPosition = kRingSize;
-    window.Command(kExitWithoutSaving);
+    ExitToParent(window);
 }
 
 void RegisterEntryWindow(WindowModuleRegistry& registry)
 {
-    registry.kinds.SetBehaviour(kDrawEntry, MakeBehaviourFactory<EntryWindowBehaviour>());
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<EntryWindowBehaviour>());
+    registry.commands.AddForKind(kDrawEntry, kSaveEntry, SaveEntry);
 }
 
 }  // namespace varneth

@@ -15,8 +15,12 @@ public:
     void Construct(AnalysisWindow& window) override;
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
     void LeftButtonDown(AnalysisWindow& window, int x, int y) override;
-    bool Command(AnalysisWindow& window, int command) override;
     void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
+
+    // kSaveEntry: stores a complete selection and returns to the entry
+    // selection. A save that fails says why and leaves the window open and
+    // the history as it was.
+    void SaveEntry(AnalysisWindow& window);
 
     const EntryPlaces& EntrySelection() const { return selection_; }
     bool EntryValid() const { return valid_; }
@@ -25,10 +29,6 @@ private:
     // Applies the last click to the selection and shows the places, their
     // marks on the grid and whether the five can be saved.
     void UpdateEntry(DeviceContext& dc);
-    // Id 1000: stores a complete selection and closes the window. A save
-    // that fails says why and leaves the window open and the history as it
-    // was.
-    void SaveEntry(AnalysisWindow& window);
 
     EntryPlaces selection_{};
     bool valid_ = false;
@@ -36,7 +36,7 @@ private:
     int clickY_ = 0;
 };
 
-// Kind 13.
+// The draw entry window and its save.
 void RegisterEntryWindow(WindowModuleRegistry& registry);
 
 }  // namespace varneth

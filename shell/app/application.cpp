@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
 namespace varneth {
 
 int RunAnalyzer(int argc, char* argv[])
@@ -45,11 +49,21 @@ int RunAnalyzer(int argc, char* argv[])
         return 1;
     }
 
-    AnalyzerApp analyzer(HistoryKeeper(*loaded.store, UserHistoryPath()), RegisterBuiltInWindows);
+    std::unique_ptr<AnalyzerApp> analyzer;
+    try {
+        analyzer = std::make_unique<AnalyzerApp>(HistoryKeeper(*loaded.store, UserHistoryPath()), RegisterBuiltInWindows);
+    } catch (const std::runtime_error& damaged) {
+        // A build whose compiled-in menus or dialogs are damaged says so
+        // rather than running with empty menus.
+        std::fprintf(stderr, "varneth-analyzer: %s\n", damaged.what());
+        QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"),
+                              QStringLiteral("The program cannot start: %1.").arg(QString::fromUtf8(damaged.what())));
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&analyzer, &AnalyzerApp::finished, &application, &QCoreApplication::quit,
+    QObject::connect(analyzer.get(), &AnalyzerApp::finished, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    analyzer.OpenMainWindow();
+    analyzer->OpenMainWindow();
     QApplication::exec();
     return 0;
 }

@@ -10,9 +10,6 @@ class QWidget;
 
 namespace varneth {
 
-// Resource name of the dialog a help or About command opens ("DIALOG_1" ... "DIALOG_0", "DIALOG_5A", ..., "ABOUT"); empty if none.
-QString DialogResourceForCommand(int command);
-
 // Builds the dialog from its resource with `parent` as parent; caller owns it.
 // Null if there is no dialog of that name.
 std::unique_ptr<QDialog> BuildResourceDialog(QWidget* parent, const QString& resourceName);

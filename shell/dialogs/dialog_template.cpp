@@ -1,20 +1,23 @@
 #include "shell/dialogs/dialog_template.h"
 
+#include "resources/compiled_resources.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 
-// Registers the resources of the static GUI library; the linker would drop
-// their automatic registration because nothing refers to it.
-static void InitDialogResources()
-{
-    Q_INIT_RESOURCE(dialogs);
-}
+#include <stdexcept>
 
 namespace varneth {
 
 namespace {
+
+[[noreturn]] void Malformed(const QString& what)
+{
+    throw std::runtime_error("dialog resource: " + what.toStdString());
+}
 
 QRect BoxOf(const QJsonObject& object)
 {
@@ -32,6 +35,8 @@ DialogControl ControlOf(const QJsonObject& object)
         control.kind = DialogControl::Kind::Icon;
     } else if (kind == QLatin1String("blackframe")) {
         control.kind = DialogControl::Kind::BlackFrame;
+    } else if (kind != QLatin1String("text")) {
+        Malformed(QStringLiteral("a control of unknown kind \"%1\"").arg(kind));
     }
     control.text = object.value(QLatin1String("text")).toString();
     control.centred = object.value(QLatin1String("align")).toString() == QLatin1String("center");
@@ -45,6 +50,8 @@ DialogTemplate TemplateOf(const QJsonObject& object)
 {
     DialogTemplate dialog;
     dialog.name = object.value(QLatin1String("name")).toString();
+    if (dialog.name.isEmpty())
+        Malformed(QStringLiteral("a dialog without a name"));
     dialog.caption = object.value(QLatin1String("caption")).toString();
     dialog.frame = BoxOf(object);
     for (const QJsonValue& control : object.value(QLatin1String("controls")).toArray()) {
@@ -53,27 +60,38 @@ DialogTemplate TemplateOf(const QJsonObject& object)
     return dialog;
 }
 
-// The dialog resources, read once.
+// The compiled-in dialog resources, read and checked once.
 const std::vector<DialogTemplate>& AllTemplates()
 {
     static const std::vector<DialogTemplate> templates = [] {
-        InitDialogResources();
-        std::vector<DialogTemplate> loaded;
+        InitResources();
         QFile file(QStringLiteral(":/dialogs/dialogs.json"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return loaded;
-        }
-        const QJsonArray dialogs =
-            QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("dialogs")).toArray();
-        for (const QJsonValue& dialog : dialogs) {
-            loaded.push_back(TemplateOf(dialog.toObject()));
-        }
-        return loaded;
+        if (!file.open(QIODevice::ReadOnly))
+            Malformed(QStringLiteral("not compiled in"));
+        return ParseDialogResource(file.readAll());
     }();
     return templates;
 }
 
 }  // namespace
+
+std::vector<DialogTemplate> ParseDialogResource(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        Malformed(QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset));
+    const QJsonValue dialogs = document.object().value(QLatin1String("dialogs"));
+    if (!dialogs.isArray())
+        Malformed(QStringLiteral("no \"dialogs\" list"));
+    std::vector<DialogTemplate> templates;
+    for (const QJsonValue& dialog : dialogs.toArray()) {
+        if (!dialog.isObject())
+            Malformed(QStringLiteral("a dialog that is no object"));
+        templates.push_back(TemplateOf(dialog.toObject()));
+    }
+    return templates;
+}
 
 std::optional<DialogTemplate> FindDialogTemplate(const QString& resourceName)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -28,8 +29,13 @@ struct DialogTemplate {
     std::vector<DialogControl> controls;
 };
 
-// The template of that name from the program's dialog resources; empty if
-// there is none.
+// Reads a dialog resource: a JSON object whose "dialogs" list the templates.
+// A resource that is no such object, or holds a dialog without a name or a
+// control of unknown kind, throws std::runtime_error saying what is wrong.
+std::vector<DialogTemplate> ParseDialogResource(const QByteArray& json);
+
+// The template of that name from the program's compiled-in dialog resource;
+// empty if there is none. Throws std::runtime_error if the resource is damaged.
 std::optional<DialogTemplate> FindDialogTemplate(const QString& resourceName);
 
 // Names of every dialog template, in resource order.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Qt resource paths of the pictures and the font made or shipped for this program. The
-// resources live in a static library: call InitImageResources() once before loading them.
+// Qt resource paths of the pictures and the font made or shipped for this program. Call
+// InitResources() (resources/compiled_resources.h) before loading them.
 namespace varneth::Images {
 
 // The title picture of the main window, BITMAP_1: 246 x 155, 16 colours (4-bit indexed BMP).
@@ -12,10 +12,3 @@ inline constexpr const char* Icon = ":/resources/qv.png";
 inline constexpr const char* Font = ":/resources/fonts/DejaVuSansCondensed-Bold.ttf";
 
 }  // namespace varneth::Images
-
-namespace varneth {
-
-// Registers the compiled-in resources (images and font); safe to call repeatedly.
-void InitImageResources();
-
-}  // namespace varneth

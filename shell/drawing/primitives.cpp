@@ -34,16 +34,6 @@ void DrawFrame(DeviceContext& dc, int x1, int y1, int x2, int y2, int width, QRg
 
 void DrawBitmap(DeviceContext& dc, int x, int y, const QImage& bitmap) { dc.BitBlt(x, y, bitmap); }
 
-std::string FormatField(long value, int width)
-{
-    std::string digits = std::to_string(value);
-    const auto size = static_cast<int>(digits.size());
-    if (size < width) {
-        digits.insert(0, static_cast<std::size_t>(width - size), ' ');
-    }
-    return digits;
-}
-
 void DrawText(DeviceContext& dc, int x, int y, std::string_view text, int count) { dc.TextOut(x, y, text, count); }
 
 void DrawText(DeviceContext& dc, int x, int y, std::string_view text)

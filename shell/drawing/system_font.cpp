@@ -1,5 +1,6 @@
 #include "shell/drawing/system_font.h"
 
+#include "resources/compiled_resources.h"
 #include "shell/drawing/images.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 
 QRawFont LoadFace()
 {
-    InitImageResources();
+    InitResources();
     QFile file(QString::fromLatin1(Images::Font));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -86,7 +87,7 @@ void Draw(QPainter& painter, int x, int y, const QString& text)
 const QFont& WidgetFont()
 {
     static const QFont font = [] {
-        InitImageResources();
+        InitResources();
         QFont shipped;
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(Images::Font));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -67,13 +67,5 @@ TEST(FormatFixedRatio, RoundsTheExactValue)
             << c.numerator << "/" << c.denominator << " to " << c.decimals;
 }
 
-TEST(PadLeft, FillsWithBlanksAndNeverCuts)
-{
-    EXPECT_EQ(PadLeft("0.00", 7), "   0.00");
-    EXPECT_EQ(PadLeft("--.---", 8), "  --.---");
-    EXPECT_EQ(PadLeft("100.00", 5), "100.00");
-    EXPECT_EQ(PadLeft("", 2), "  ");
-}
-
 }  // namespace
 }  // namespace varneth

@@ -19,6 +19,7 @@ struct HelpPairing {
 
 struct HelpCase {
     int kind;
+    const char* menu;
     std::vector<HelpPairing> items;  // every item of the window's About and Help popups
 };
 
@@ -30,7 +31,7 @@ void PrintTo(const HelpCase& c, std::ostream* out)
 std::vector<HelpCase> HelpCases()
 {
     return {
-        {kMainWindow,
+        {kMainWindow, "MENUM",
          {{12, "ABOUT"},
           {109, "DIALOG_1"},
           {110, "DIALOG_2"},
@@ -42,19 +43,19 @@ std::vector<HelpCase> HelpCases()
           {116, "DIALOG_8"},
           {117, "DIALOG_9"},
           {118, "DIALOG_0"}}},
-        {kFrequencyAnalyzer, {{109, "DIALOG_1"}}},
-        {kRegressionAnalyzer, {{110, "DIALOG_2"}}},
-        {kConjunctionAnalyzer, {{111, "DIALOG_3"}}},
-        {kOverdueChart, {{112, "DIALOG_4"}}},
-        {kFrequencyChartSelect, {{1131, "DIALOG_5A"}}},
-        {kPatternsView, {{114, "DIALOG_6"}}},
-        {kEntrySelect, {{1151, "DIALOG_7A"}}},
-        {kTrendSelect, {{1161, "DIALOG_8A"}}},
-        {kSkippingTable, {{117, "DIALOG_9"}}},
-        {kRandomGenerator, {{118, "DIALOG_0"}}},
-        {kFrequencyChart, {{1132, "DIALOG_5B"}}},
-        {kTrendGraph, {{1162, "DIALOG_8B"}}},
-        {kDrawEntry, {{1152, "DIALOG_7B"}}},
+        {kFrequencyAnalyzer, "MENU1", {{109, "DIALOG_1"}}},
+        {kRegressionAnalyzer, "MENU2", {{110, "DIALOG_2"}}},
+        {kConjunctionAnalyzer, "MENU3", {{111, "DIALOG_3"}}},
+        {kOverdueChart, "MENU4", {{112, "DIALOG_4"}}},
+        {kFrequencyChartSelect, "MENU5", {{1131, "DIALOG_5A"}}},
+        {kPatternsView, "MENU6", {{114, "DIALOG_6"}}},
+        {kEntrySelect, "MENU7", {{1151, "DIALOG_7A"}}},
+        {kTrendSelect, "MENU8", {{1161, "DIALOG_8A"}}},
+        {kSkippingTable, "MENU9", {{117, "DIALOG_9"}}},
+        {kRandomGenerator, "MENU0", {{118, "DIALOG_0"}}},
+        {kFrequencyChart, "MENU_1", {{1132, "DIALOG_5B"}}},
+        {kTrendGraph, "MENU_2", {{1162, "DIALOG_8B"}}},
+        {kDrawEntry, "MENU_3", {{1152, "DIALOG_7B"}}},
     };
 }
 
@@ -85,9 +86,10 @@ protected:
         AnalysisWindow& main = Main();
         if (kind == kMainWindow)
             return main;
-        const int selection = kind >= kFrequencyChart ? KindSetupFor(kind).parentKind : kind;
+        const bool overSelection = kind >= kFrequencyChart;
+        const int selection = overSelection ? app->Kinds().Setup(kind).parentKind : kind;
         Click(main, 999 + selection);
-        if (kind >= kFrequencyChart)
+        if (overSelection)
             Click(Top(), 1020);
         return Top();
     }
@@ -124,7 +126,7 @@ TEST_P(HelpCommands, EachHelpItemOpensItsDialogOverTheWindowThatOffersIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFourteenWindows, HelpCommands, ::testing::ValuesIn(HelpCases()),
-                         [](const auto& param) { return std::string(KindSetupFor(param.param.kind).menu); });
+                         [](const auto& param) { return std::string(param.param.menu); });
 
 // While a window is over it, the help item of a date selection and every
 // About and Help item of the main menu are gray and open nothing.

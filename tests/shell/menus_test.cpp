@@ -118,7 +118,7 @@ class Menus : public ShellTest, public ::testing::WithParamInterface<MenuCase> {
 TEST_P(Menus, WindowShowsItsMenuWithHelpAtTheRightEnd)
 {
     const MenuCase& c = GetParam();
-    EXPECT_STREQ(KindSetupFor(c.kind).menu, c.menu);
+    EXPECT_STREQ(app->Kinds().Setup(c.kind).menu, c.menu);
     QWidget parent;
     QMenuBar* bar = BuildMenuBar(QString::fromLatin1(c.menu), &parent, [](int) {});
 

@@ -23,15 +23,18 @@ struct Recording {
     std::vector<int> internalCommands;
     std::vector<QPoint> clicks;
     std::vector<RandomSet> paintedSets;  // the random set each paint saw
-    std::vector<int> ownCommands;        // commands the kind served itself
-    int ownCommand = -1;                 // the one command the kind claims
     QRgb paintColour = Palette::Red;     // the colour of the pixels each paint sets
 };
 
 // A behaviour that records its calls and draws only what the test asks.
 class RecordingBehaviour : public KindBehaviour {
 public:
-    explicit RecordingBehaviour(Recording& recording) : recording_(recording) {}
+    // `module`, when given, is the kind's own behaviour, asked only how a
+    // changed selection is shown.
+    explicit RecordingBehaviour(Recording& recording, std::unique_ptr<KindBehaviour> module = nullptr)
+        : recording_(recording), module_(std::move(module))
+    {
+    }
 
     void Paint(AnalysisWindow& window, DeviceContext& dc) override
     {
@@ -44,12 +47,12 @@ public:
                  PenStyle::Solid, 1, recording_.paintColour);
     }
     void LeftButtonDown(AnalysisWindow&, int x, int y) override { recording_.clicks.emplace_back(x, y); }
-    bool Command(AnalysisWindow&, int command) override
+    void SelectionChanged(AnalysisWindow& window, SelectionChange change) override
     {
-        if (command != recording_.ownCommand)
-            return false;
-        recording_.ownCommands.push_back(command);
-        return true;
+        if (module_)
+            module_->SelectionChanged(window, change);
+        else
+            KindBehaviour::SelectionChanged(window, change);
     }
     void InternalCommand(AnalysisWindow&, int command, DeviceContext& dc) override
     {
@@ -61,11 +64,12 @@ public:
 
 private:
     Recording& recording_;
+    std::unique_ptr<KindBehaviour> module_;
 };
 
-inline BehaviourFactory Recorder(Recording& recording)
+inline BehaviourFactory Recorder(Recording& recording, BehaviourFactory module = {})
 {
-    return [&recording] { return std::make_unique<RecordingBehaviour>(recording); };
+    return [&recording, module] { return std::make_unique<RecordingBehaviour>(recording, module ? module() : nullptr); };
 }
 
 }  // namespace varneth::testing

@@ -8,10 +8,12 @@ namespace {
 
 class SelectionCommands : public ShellTest {
 protected:
-    // Opens the window of main-window button `button` with a recording behaviour.
+    // Opens the window of main-window button `button` with a recording
+    // behaviour that shows a changed selection as the kind's own does.
     AnalysisWindow& OpenRecorded(int button)
     {
-        app->Kinds().SetBehaviour(KindOpenedByMainButton(button), Recorder(recording));
+        const int kind = app->Kinds().KindOpenedBy(button);
+        app->Kinds().SetBehaviour(kind, Recorder(recording, app->Kinds().Factory(kind)));
         Click(Main(), button);
         app->FlushPaints();  // the first paint
         recording = Recording{};

@@ -201,18 +201,19 @@ TEST_F(WindowStates, HelpItemsOpenTheirDialogsOverTheWindowThatOffersThem)
     EXPECT_EQ(dialogs.size(), 5u);
 }
 
-TEST_F(WindowStates, AKindsOwnCommandIsLookedUpBeforeTheSharedTable)
+// 1000 opens the frequency analyzer from the main window and saves in the
+// draw entry window: each window serves its own meaning of the number.
+TEST_F(WindowStates, ANumberServedByTwoKindsMeansItsOwnKindsCommandInEach)
 {
-    Recording entry;
-    entry.ownCommand = 1000;
-    app->Kinds().SetBehaviour(kDrawEntry, Recorder(entry));
     Click(Main(), 1006);
     AnalysisWindow& select = Top();
-    AnalysisWindow& window = app->OpenWindow(kDrawEntry, select);
-    Click(window, 1000);
-    EXPECT_EQ(entry.ownCommands, std::vector<int>{1000});
+    Click(select, 1020);
+    AnalysisWindow& entry = Top();
+    ASSERT_EQ(entry.Kind(), kDrawEntry);
+    Click(entry, 1000);  // nothing chosen yet: the save is refused
     EXPECT_EQ(State().WindowState, 13);
-    EXPECT_EQ(&Top(), &window);
+    EXPECT_EQ(&Top(), &entry);
+    EXPECT_EQ(app->OpenWindows().size(), 3u);
 }
 
 TEST_F(WindowStates, LeftButtonPressesReachTheKindInClientCoordinates)

@@ -4,11 +4,12 @@
 
 #include "analyses/random_set.h"
 #include "history/span_tables.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app/built_in_windows.h"
 #include "shell/dialogs/dialog_registry.h"
-#include "shell/shared_commands.h"
+#include "shell/window_modules.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -19,20 +20,27 @@
 namespace varneth::report {
 namespace {
 
-// How a window is reached: the main-window button that opens it, and for the
-// windows over a date selection, that the selection's id 1020 opens them.
+// The window of each name; it is reached as the user reaches it.
 struct RenderTarget {
     const char* name;
-    int mainButton;  // 0 for the main window itself
-    bool overDateSelection;
+    WindowKind kind;
 };
 
 constexpr RenderTarget kTargets[] = {
-    {"main", 0, false},           {"frequency", 1000, false}, {"regression", 1001, false},
-    {"conjunction", 1002, false}, {"overdue", 1003, false},   {"chart-select", 1004, false},
-    {"patterns", 1005, false},    {"entry-select", 1006, false}, {"trend-select", 1007, false},
-    {"skipping", 1008, false},    {"random", 1009, false},    {"chart", 1004, true},
-    {"trend", 1007, true},        {"entry", 1006, true},
+    {"main", kMainWindow},
+    {"frequency", kFrequencyAnalyzer},
+    {"regression", kRegressionAnalyzer},
+    {"conjunction", kConjunctionAnalyzer},
+    {"overdue", kOverdueChart},
+    {"chart-select", kFrequencyChartSelect},
+    {"patterns", kPatternsView},
+    {"entry-select", kEntrySelect},
+    {"trend-select", kTrendSelect},
+    {"skipping", kSkippingTable},
+    {"random", kRandomGenerator},
+    {"chart", kFrequencyChart},
+    {"trend", kTrendGraph},
+    {"entry", kDrawEntry},
 };
 
 const RenderTarget* FindTarget(const QString& name)
@@ -77,16 +85,16 @@ std::vector<QPoint> ClickOptions(const QStringList& args)
 void SelectDraw(AnalyzerApp& app, int index)
 {
     AppState& state = app.State();
-    const int drawCount = state.history.Store().DrawCount();
+    const DrawStore& store = state.history.Store();
     // The entry selection reaches the last 200 draws and the next one.
-    const bool entry = state.WindowState == 7;
-    const int low = entry ? drawCount - 200 : 0;
-    const int high = entry ? drawCount : drawCount - 1;
+    const bool entry = state.WindowState == kEntrySelect;
+    const int low = entry ? store.DrawIndexOfSlot(1) : 0;
+    const int high = entry ? store.DrawIndexOfSlot(kNextDrawSlot) : store.DrawCount() - 1;
     if (index < low || index > high)
         throw UsageError(QStringLiteral("--select must be from %1 to %2 here").arg(low).arg(high).toStdString());
     state.SelectedDrawIndex = index;
     if (entry)
-        state.RecentPosition = index - (drawCount - 201);
+        state.RecentPosition = store.SlotOfDrawIndex(index);
     app.SendInternalCommand(kShowCalendarCommand);
 }
 
@@ -132,17 +140,23 @@ int RunRender(ReportContext& context)
     if (const auto number = context.Option(QStringLiteral("--number")))
         app.State().TestedNumber = ReportContext::ParseInt(*number, 1, 39, QStringLiteral("--number"));
 
-    if (target->mainButton != 0)
-        main.Command(target->mainButton);
+    // A window over a date selection opens from the selection, which opens
+    // from the main window like every first-level window.
+    const WindowKinds& kinds = app.Kinds();
+    const bool overSelection = kinds.IsSecondLevel(target->kind);
+    const int firstLevel = overSelection ? kinds.Setup(target->kind).parentKind : target->kind;
+    if (firstLevel != kMainWindow)
+        main.Command(kinds.Setup(firstLevel).openedBy);
     if (const auto select = context.Option(QStringLiteral("--select"))) {
-        if (target->mainButton < 1004 || target->mainButton > 1007 || target->mainButton == 1005)
+        const bool dateSelection = firstLevel != kMainWindow && kinds.KindOpenedOver(firstLevel) != kNoParent;
+        if (!dateSelection)
             throw UsageError("--select is for the date selections and the windows they open");
         SelectDraw(app, ReportContext::ParseInt(*select, 0, kMaxDrawCount, QStringLiteral("--select")));
     }
-    if (target->overDateSelection) {
+    if (overSelection) {
         app.FlushPaints();
-        app.TopWindow()->Command(1020);
-        if (app.State().WindowState < 11)
+        app.TopWindow()->Command(kOpenOverSelection);
+        if (app.State().WindowState != target->kind)
             throw UsageError(QStringLiteral("%1 did not open over its date selection").arg(name).toStdString());
     }
     // The constructors set DrawsToTest; the option applies to the open window.

@@ -1,5 +1,6 @@
 #include "tests/analyses/windows/chart_window_test_support.h"
 
+#include "history/text_fields.h"
 #include "shell/drawing/primitives.h"
 #include "tests/support/surface_probe.h"
 
@@ -43,7 +44,7 @@ void ChartWindowTest::LeftClick(int x, int y)
 
 std::string Field(int value, int width)
 {
-    return FormatField(value, width);
+    return PadLeft(value, width);
 }
 
 }  // namespace varneth::testing

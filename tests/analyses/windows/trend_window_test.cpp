@@ -1,5 +1,6 @@
 // The trend graph, opened over its date selection.
 #include "history/draw_calendar.h"
+#include "history/text_fields.h"
 #include "shell/drawing/primitives.h"
 #include "tests/analyses/analysis_fixtures.h"
 #include "tests/analyses/windows/archives_test_support.h"
@@ -169,7 +170,7 @@ TEST_F(TrendWindow, ChangingTheNumberRepaintsOnlyTheChartArea)
         EXPECT_TRUE(trend.HasPendingPaint());
         app->FlushPaints();
 
-        EXPECT_TRUE(ShowsText(trend, 610, 5, FormatField(c.to, 2), Palette::Blue)) << c.command << " to " << c.to;
+        EXPECT_TRUE(ShowsText(trend, 610, 5, PadLeft(c.to, 2), Palette::Blue)) << c.command << " to " << c.to;
         EXPECT_EQ(PixelAt(trend, inChart.x(), inChart.y()), Palette::LightGray);
         EXPECT_EQ(PixelAt(trend, inButtonRow.x(), inButtonRow.y()), qRgb(0, 0, 0));
         Click(trend, 1017);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         testing::EnsureApplication();
-        about_ = BuildResourceDialog(nullptr, DialogResourceForCommand(12));
+        about_ = BuildResourceDialog(nullptr, QStringLiteral("ABOUT"));
         ASSERT_NE(about_, nullptr);
     }
 

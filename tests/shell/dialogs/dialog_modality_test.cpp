@@ -107,7 +107,7 @@ TEST_P(DialogModalityTest, RunsModallyOverItsWindowAndClosesBackToIt)
     SeenModal seen;
     CloseModalWhenUp(seen, GetParam().close);
 
-    RunResourceDialog(&analysisWindow_, DialogResourceForCommand(110));
+    RunResourceDialog(&analysisWindow_, QStringLiteral("DIALOG_2"));
 
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.name, QStringLiteral("DIALOG_2"));
@@ -129,7 +129,7 @@ TEST_F(DialogModalityTest, AboutRunsOverTheMainWindow)
 {
     SeenModal seen;
     CloseModalWhenUp(seen, &PressOk);
-    RunResourceDialog(&mainWindow_, DialogResourceForCommand(12));
+    RunResourceDialog(&mainWindow_, QStringLiteral("ABOUT"));
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.name, QStringLiteral("ABOUT"));
     EXPECT_EQ(seen.parent, &mainWindow_);

@@ -1,3 +1,4 @@
+#include "resources/compiled_resources.h"
 #include "shell/drawing/images.h"
 #include "shell/drawing/palette.h"
 
@@ -22,7 +23,7 @@ class PictureTest : public ::testing::TestWithParam<Picture> {};
 
 TEST_P(PictureTest, LoadsAtItsSizeInSixteenColours)
 {
-    InitImageResources();
+    InitResources();
     const Picture& p = GetParam();
     const QImage image(QString::fromLatin1(p.path));
     ASSERT_FALSE(image.isNull()) << p.path;
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, PictureTest,
 
 TEST(PictureTest, IconIsTransparentAroundItsBall)
 {
-    InitImageResources();
+    InitResources();
     const QImage icon(QString::fromLatin1(Images::Icon));
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);

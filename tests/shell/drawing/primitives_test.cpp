@@ -171,25 +171,5 @@ TEST(OpaqueTextTest, BlanksWideEnoughEraseTheOldText)
     EXPECT_EQ(surface, blank);
 }
 
-struct FieldCase {
-    long value;
-    int width;
-    const char* text;
-};
-
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.value << " in " << c.width; }
-
-class FormatFieldTest : public ::testing::TestWithParam<FieldCase> {};
-
-TEST_P(FormatFieldTest, RightAlignsWithBlanksOnTheLeft)
-{
-    EXPECT_EQ(FormatField(GetParam().value, GetParam().width), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, FormatFieldTest,
-                         ::testing::Values(FieldCase{7, 2, " 7"}, FieldCase{39, 2, "39"}, FieldCase{0, 3, "  0"},
-                                           FieldCase{15, 3, " 15"}, FieldCase{1077, 0, "1077"},
-                                           FieldCase{123, 2, "123"}, FieldCase{-5, 3, " -5"}));
-
 }  // namespace
 }  // namespace varneth

@@ -1,9 +1,14 @@
-#include "shell/dialogs/dialog_registry.h"
+// Which dialog each help item and the About item open, as the window modules
+// declare them, against the dialog templates built in.
 #include "shell/dialogs/dialog_template.h"
+#include "tests/support/shell_test.h"
 
 #include <gtest/gtest.h>
 
-namespace varneth {
+#include <algorithm>
+#include <map>
+
+namespace varneth::testing {
 namespace {
 
 struct CommandCase {
@@ -24,12 +29,43 @@ void PrintTo(const CommandCase& commandCase, std::ostream* out)
     *out << commandCase.command << " -> " << commandCase.resource;
 }
 
-class CommandDialogTest : public ::testing::TestWithParam<CommandCase> {};
+// Every help item the modules declare, in their own menus and in the main
+// menu, by command; a command declared with two dialogs keeps both.
+std::multimap<int, QString> DeclaredHelp(const WindowKinds& kinds)
+{
+    std::multimap<int, QString> declared;
+    for (const KindSetup* setup : kinds.Setups()) {
+        for (const HelpItem& item : {setup->help, setup->mainMenuHelp}) {
+            if (item.command != 0)
+                declared.emplace(item.command, QString::fromLatin1(item.dialog));
+        }
+    }
+    return declared;
+}
+
+// The one dialog `command` opens wherever it is offered; empty if none or if
+// two declarations disagree.
+QString DialogOf(const WindowKinds& kinds, int command)
+{
+    const std::multimap<int, QString> declared = DeclaredHelp(kinds);
+    const auto [first, last] = declared.equal_range(command);
+    QString dialog;
+    for (auto it = first; it != last; ++it) {
+        if (!dialog.isEmpty() && dialog != it->second)
+            return {};
+        dialog = it->second;
+    }
+    return dialog;
+}
+
+using CommandDialog = ShellTest;
+
+class CommandDialogTest : public ShellTest, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(CommandDialogTest, OpensItsDialogWhoseTemplateExists)
 {
     const CommandCase& c = GetParam();
-    EXPECT_EQ(DialogResourceForCommand(c.command), QString::fromLatin1(c.resource));
+    EXPECT_EQ(DialogOf(app->Kinds(), c.command), QString::fromLatin1(c.resource));
     EXPECT_TRUE(FindDialogTemplate(QString::fromLatin1(c.resource)).has_value());
 }
 
@@ -38,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(HelpAndAbout, CommandDialogTest, ::testing::ValuesIn(kH
                              return "Command" + std::to_string(testCase.param.command);
                          });
 
-TEST(CommandDialog, EveryTemplateIsOpenedByExactlyOneCommand)
+TEST_F(CommandDialog, EveryTemplateIsOpenedByExactlyOneCommand)
 {
     for (const QString& name : DialogTemplateNames()) {
         int openers = 0;
@@ -48,21 +84,27 @@ TEST(CommandDialog, EveryTemplateIsOpenedByExactlyOneCommand)
         EXPECT_EQ(openers, 1) << name.toStdString();
     }
     EXPECT_EQ(DialogTemplateNames().size(), std::size(kHelpAndAboutCommands));
+    // The modules declare no help item beyond these.
+    for (const auto& [command, dialog] : DeclaredHelp(app->Kinds())) {
+        EXPECT_TRUE(std::any_of(std::begin(kHelpAndAboutCommands), std::end(kHelpAndAboutCommands),
+                                [command](const CommandCase& c) { return c.command == command; }))
+            << command;
+    }
 }
 
-TEST(CommandDialog, OtherCommandsOpenNoDialog)
+TEST_F(CommandDialog, OtherCommandsOpenNoDialog)
 {
     for (int command : {0, 1, 11, 13, 101, 106, 108, 119, 301, 404, 601, 639, 717, 1000, 1026, 1130, 1133, 11115}) {
-        EXPECT_TRUE(DialogResourceForCommand(command).isEmpty()) << command;
+        EXPECT_TRUE(DialogOf(app->Kinds(), command).isEmpty()) << command;
     }
 }
 
 // "Frequency Chart Help" of the main menu and of the frequency chart open two
 // different dialogs with the same caption.
-TEST(CommandDialog, FrequencyChartHelpOfTwoMenusOpensTwoDialogsWithOneCaption)
+TEST_F(CommandDialog, FrequencyChartHelpOfTwoMenusOpensTwoDialogsWithOneCaption)
 {
-    const QString mainMenuDialog = DialogResourceForCommand(113);
-    const QString chartMenuDialog = DialogResourceForCommand(1132);
+    const QString mainMenuDialog = DialogOf(app->Kinds(), 113);
+    const QString chartMenuDialog = DialogOf(app->Kinds(), 1132);
     ASSERT_NE(mainMenuDialog, chartMenuDialog);
     const auto mainTemplate = FindDialogTemplate(mainMenuDialog);
     const auto chartTemplate = FindDialogTemplate(chartMenuDialog);
@@ -73,4 +115,4 @@ TEST(CommandDialog, FrequencyChartHelpOfTwoMenusOpensTwoDialogsWithOneCaption)
 }
 
 }  // namespace
-}  // namespace varneth
+}  // namespace varneth::testing
