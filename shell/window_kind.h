@@ -4,7 +4,8 @@
 
 namespace varneth {
 
-// The kinds of window, by the WindowState code each sets while it is open.
+// Every kind of window, by the WindowState code each sets while it is open;
+// each kind's module declares it with a KindSetup.
 enum WindowKind : int {
     kMainWindow = 0,
     kFrequencyAnalyzer = 1,
@@ -41,15 +42,23 @@ struct HelpItem {
 // common construction sets up before the kind's own initialisation runs, where
 // the window stands and how it is opened.
 struct KindSetup {
-    int code;             // the WindowState while the window is open
+    // The WindowState while the window is open.
+    int code;
     const char* caption;
-    const char* menu;     // menu resource name
-    int parentKind;       // the window it opens over and returns to; kNoParent for the main window
-    std::span<const ButtonSetup> buttons;  // in creation (tab) order
-    bool resetsDrawsToTest;  // opens on the past 200 draws
-    HelpItem help;           // the help item of its own menu (the main window's: About)
-    HelpItem mainMenuHelp;   // a first-level window's help item in the main window's menu
-    int openedBy = 0;        // the main-window button that opens a first-level window
+    // The menu resource name.
+    const char* menu;
+    // The window it opens over and returns to; kNoParent for the main window.
+    int parentKind;
+    // In creation (tab) order.
+    std::span<const ButtonSetup> buttons;
+    // Opens on the past 200 draws.
+    bool resetsDrawsToTest;
+    // The help item of its own menu (the main window's: About).
+    HelpItem help;
+    // A first-level window's help item in the main window's menu.
+    HelpItem mainMenuHelp;
+    // The main-window button that opens a first-level window.
+    int openedBy = 0;
 };
 
 }  // namespace varneth
