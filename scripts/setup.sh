@@ -18,6 +18,8 @@ PACKAGES=(
   # The package and its checks: cpack's Depends (dpkg-shlibdeps, file), the
   # desktop entry, AppStream and manual page validators.
   dpkg-dev file desktop-file-utils appstream groff-base
+  # scripts/check-format.
+  clang-format
 )
 
 missing_packages() {

@@ -19,7 +19,10 @@ struct FieldCase {
     const char* text;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.value << " in " << c.width; }
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.value << " in " << c.width;
+}
 
 class NumberFieldTest : public ::testing::TestWithParam<FieldCase> {};
 

@@ -23,18 +23,18 @@ TEST_P(DamagedMenuResource, IsRefused)
     EXPECT_THROW(ParseMenuResource(GetParam().json), std::runtime_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, DamagedMenuResource,
-    ::testing::Values(
-        DamagedMenus{"NotJson", R"({"menus": {"MENU1": [)"},
-        DamagedMenus{"NoMenus", R"({"popups": {}})"},
-        DamagedMenus{"MenuIsNoList", R"({"menus": {"MENU1": {"popup": "Help"}}})"},
-        DamagedMenus{"UsesAMissingPopup", R"({"menus": {"MENU2": [{"use": "Number to Test"}]}, "popups": {}})"},
-        DamagedMenus{"PopupWithoutItems", R"({"menus": {"MENU1": [{"popup": "Help"}]}})"},
-        DamagedMenus{"ItemWithoutCommand",
-                     R"({"menus": {"MENU1": [{"popup": "Help", "items": [{"text": "Help"}]}]}})"},
-        DamagedMenus{"ItemOutsideAPopup", R"({"menus": {"MENU1": [{"command": 109, "text": "Help"}]}})"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+constexpr DamagedMenus kDamagedMenus[] = {
+    {"NotJson", R"({"menus": {"MENU1": [)"},
+    {"NoMenus", R"({"popups": {}})"},
+    {"MenuIsNoList", R"({"menus": {"MENU1": {"popup": "Help"}}})"},
+    {"UsesAMissingPopup", R"({"menus": {"MENU2": [{"use": "Number to Test"}]}, "popups": {}})"},
+    {"PopupWithoutItems", R"({"menus": {"MENU1": [{"popup": "Help"}]}})"},
+    {"ItemWithoutCommand", R"({"menus": {"MENU1": [{"popup": "Help", "items": [{"text": "Help"}]}]}})"},
+    {"ItemOutsideAPopup", R"({"menus": {"MENU1": [{"command": 109, "text": "Help"}]}})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedMenuResource, ::testing::ValuesIn(kDamagedMenus),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MenuResource, ReadsPopupsAndTheirUsedParts)
 {
@@ -56,24 +56,36 @@ TEST(MenuResource, AMenuTheCompiledInResourceLacksIsRefused)
 
 // A program whose one module declares what the resources do not hold.
 constexpr ButtonSetup kNoButtons[] = {{kFirstLevelExit, "Exit", 7, 395, 625, 40}};
-constexpr KindSetup kMissingMenu{.code = kOverdueChart, .caption = "Overdue", .menu = "MENU_NONE",
-                                 .parentKind = kMainWindow, .buttons = kNoButtons, .resetsDrawsToTest = true,
-                                 .help = {kOverdueChartHelp, "DIALOG_4"}, .mainMenuHelp = {}};
-constexpr KindSetup kMissingDialog{.code = kOverdueChart, .caption = "Overdue", .menu = "MENU4",
-                                   .parentKind = kMainWindow, .buttons = kNoButtons, .resetsDrawsToTest = true,
-                                   .help = {kOverdueChartHelp, "DIALOG_NONE"}, .mainMenuHelp = {}};
+constexpr KindSetup kMissingMenu{.code = kOverdueChart,
+                                 .caption = "Overdue",
+                                 .menu = "MENU_NONE",
+                                 .parentKind = kMainWindow,
+                                 .buttons = kNoButtons,
+                                 .resetsDrawsToTest = true,
+                                 .help = {kOverdueChartHelp, "DIALOG_4"},
+                                 .mainMenuHelp = {}};
+constexpr KindSetup kMissingDialog{.code = kOverdueChart,
+                                   .caption = "Overdue",
+                                   .menu = "MENU4",
+                                   .parentKind = kMainWindow,
+                                   .buttons = kNoButtons,
+                                   .resetsDrawsToTest = true,
+                                   .help = {kOverdueChartHelp, "DIALOG_NONE"},
+                                   .mainMenuHelp = {}};
 
 TEST(StartUp, StopsOnADeclaredMenuOrDialogTheResourcesLack)
 {
     EnsureApplication();
     const auto keeper = [] { return DeliveredHistory(QStringLiteral("/nonexistent/history.csv")); };
-    EXPECT_THROW(AnalyzerApp(keeper(), [](WindowModuleRegistry& registry) {
-                     registry.kinds.Add(kMissingMenu, MakeBehaviourFactory<KindBehaviour>());
-                 }),
+    EXPECT_THROW(AnalyzerApp(keeper(),
+                             [](WindowModuleRegistry& registry) {
+                                 registry.kinds.Add(kMissingMenu, MakeBehaviourFactory<KindBehaviour>());
+                             }),
                  std::runtime_error);
-    EXPECT_THROW(AnalyzerApp(keeper(), [](WindowModuleRegistry& registry) {
-                     registry.kinds.Add(kMissingDialog, MakeBehaviourFactory<KindBehaviour>());
-                 }),
+    EXPECT_THROW(AnalyzerApp(keeper(),
+                             [](WindowModuleRegistry& registry) {
+                                 registry.kinds.Add(kMissingDialog, MakeBehaviourFactory<KindBehaviour>());
+                             }),
                  std::runtime_error);
     EXPECT_NO_THROW(AnalyzerApp(keeper(), [](WindowModuleRegistry&) {}));
 }

@@ -17,10 +17,22 @@ struct CommandCase {
 };
 
 constexpr CommandCase kHelpAndAboutCommands[] = {
-    {12, "ABOUT"},        {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},
-    {112, "DIALOG_4"},    {113, "DIALOG_5"},   {1131, "DIALOG_5A"}, {1132, "DIALOG_5B"},
-    {114, "DIALOG_6"},    {115, "DIALOG_7"},   {1151, "DIALOG_7A"}, {1152, "DIALOG_7B"},
-    {116, "DIALOG_8"},    {1161, "DIALOG_8A"}, {1162, "DIALOG_8B"}, {117, "DIALOG_9"},
+    {12, "ABOUT"},
+    {109, "DIALOG_1"},
+    {110, "DIALOG_2"},
+    {111, "DIALOG_3"},
+    {112, "DIALOG_4"},
+    {113, "DIALOG_5"},
+    {1131, "DIALOG_5A"},
+    {1132, "DIALOG_5B"},
+    {114, "DIALOG_6"},
+    {115, "DIALOG_7"},
+    {1151, "DIALOG_7A"},
+    {1152, "DIALOG_7B"},
+    {116, "DIALOG_8"},
+    {1161, "DIALOG_8A"},
+    {1162, "DIALOG_8B"},
+    {117, "DIALOG_9"},
     {118, "DIALOG_0"},
 };
 
@@ -86,7 +98,8 @@ TEST_F(CommandDialog, EveryTemplateIsOpenedByExactlyOneCommand)
     EXPECT_EQ(DialogTemplateNames().size(), std::size(kHelpAndAboutCommands));
     // The modules declare no help item beyond these.
     for (const auto& [command, dialog] : DeclaredHelp(app->Kinds())) {
-        EXPECT_TRUE(std::any_of(std::begin(kHelpAndAboutCommands), std::end(kHelpAndAboutCommands),
+        EXPECT_TRUE(std::any_of(std::begin(kHelpAndAboutCommands),
+                                std::end(kHelpAndAboutCommands),
                                 [command](const CommandCase& c) { return c.command == command; }))
             << command;
     }

@@ -21,15 +21,16 @@ TEST_P(DamagedDialogResource, IsRefused)
     EXPECT_THROW(ParseDialogResource(GetParam().json), std::runtime_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, DamagedDialogResource,
-    ::testing::Values(DamagedDialogs{"NotJson", R"({"dialogs": [{"name": "ABOUT")"},
-                      DamagedDialogs{"NoDialogs", R"({"templates": []})"},
-                      DamagedDialogs{"DialogIsNoObject", R"({"dialogs": ["ABOUT"]})"},
-                      DamagedDialogs{"DialogWithoutName", R"({"dialogs": [{"caption": "About"}]})"},
-                      DamagedDialogs{"ControlOfUnknownKind",
-                                     R"({"dialogs": [{"name": "ABOUT", "controls": [{"kind": "slider"}]}]})"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+constexpr DamagedDialogs kDamagedDialogs[] = {
+    {"NotJson", R"({"dialogs": [{"name": "ABOUT")"},
+    {"NoDialogs", R"({"templates": []})"},
+    {"DialogIsNoObject", R"({"dialogs": ["ABOUT"]})"},
+    {"DialogWithoutName", R"({"dialogs": [{"caption": "About"}]})"},
+    {"ControlOfUnknownKind", R"({"dialogs": [{"name": "ABOUT", "controls": [{"kind": "slider"}]}]})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedDialogResource, ::testing::ValuesIn(kDamagedDialogs),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DialogResource, ReadsTemplatesInOrder)
 {
