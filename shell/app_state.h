@@ -13,8 +13,8 @@ namespace varneth {
 struct AppState {
     explicit AppState(HistoryKeeper keeper) : history(std::move(keeper)) {}
 
-    // Which kind of window is open on top: 0 for the main window alone, 1..10
-    // for a first-level window, 11..13 for a window over a date selection.
+    // The WindowKind of the window open on top: kMainWindow alone, a
+    // first-level window, or a window over a date selection.
     int WindowState = 0;
     // The number examined by the analyses that test one number, 1..39.
     int TestedNumber = 1;

@@ -31,7 +31,7 @@ constexpr KindSetup kSetup{
     .code = kMainWindow,
     .caption = "Varneth Lottery Analyzer",
     .menu = "MENUM",
-    .parentKind = kNoParent,
+    .parentKind = kNoKind,
     .buttons = kButtons,
     .resetsDrawsToTest = false,
     .help = {kAbout, "ABOUT"},

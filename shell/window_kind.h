@@ -22,8 +22,8 @@ enum WindowKind : int {
     kTrendGraph = 12,
     kDrawEntry = 13,
 };
-inline constexpr int kWindowKindCount = 14;
-inline constexpr int kNoParent = -1;
+// No kind: the main window's parent, or a number no kind has.
+inline constexpr int kNoKind = -1;
 
 // A push button of a window, at client coordinates; never a default button.
 struct ButtonSetup {
@@ -47,7 +47,7 @@ struct KindSetup {
     const char* caption;
     // The menu resource name.
     const char* menu;
-    // The window it opens over and returns to; kNoParent for the main window.
+    // The window it opens over and returns to; kNoKind for the main window.
     int parentKind;
     // In creation (tab) order.
     std::span<const ButtonSetup> buttons;

@@ -7,24 +7,22 @@ namespace varneth {
 
 void WindowKinds::Add(const KindSetup& setup, BehaviourFactory behaviour)
 {
-    Declared& declared = kinds_.at(static_cast<std::size_t>(setup.code));
-    if (declared.setup)
+    if (!kinds_.emplace(setup.code, Declared{&setup, std::move(behaviour)}).second)
         throw std::logic_error("window kind " + std::to_string(setup.code) + " declared twice");
-    declared = {&setup, std::move(behaviour)};
 }
 
 void WindowKinds::SetBehaviour(int kind, BehaviourFactory behaviour)
 {
     Find(kind);
-    kinds_[static_cast<std::size_t>(kind)].behaviour = std::move(behaviour);
+    kinds_[kind].behaviour = std::move(behaviour);
 }
 
 const WindowKinds::Declared& WindowKinds::Find(int kind) const
 {
-    const Declared& declared = kinds_.at(static_cast<std::size_t>(kind));
-    if (!declared.setup)
+    const auto found = kinds_.find(kind);
+    if (found == kinds_.end())
         throw std::logic_error("window kind " + std::to_string(kind) + " was never declared");
-    return declared;
+    return found->second;
 }
 
 const KindSetup& WindowKinds::Setup(int kind) const
@@ -40,10 +38,8 @@ const BehaviourFactory& WindowKinds::Factory(int kind) const
 std::vector<const KindSetup*> WindowKinds::Setups() const
 {
     std::vector<const KindSetup*> setups;
-    for (const Declared& declared : kinds_) {
-        if (declared.setup)
-            setups.push_back(declared.setup);
-    }
+    for (const auto& [kind, declared] : kinds_)
+        setups.push_back(declared.setup);
     return setups;
 }
 
@@ -53,24 +49,24 @@ int WindowKinds::KindOpenedBy(int buttonId) const
         if (setup->openedBy == buttonId && IsFirstLevel(setup->code))
             return setup->code;
     }
-    return kNoParent;
+    return kNoKind;
 }
 
 int WindowKinds::KindOpenedOver(int kind) const
 {
+    if (kind == kNoKind)
+        return kNoKind;
     for (const KindSetup* setup : Setups()) {
         if (setup->parentKind == kind)
             return setup->code;
     }
-    return kNoParent;
+    return kNoKind;
 }
 
 int WindowKinds::ParentOf(int kind) const
 {
-    if (kind < 0 || kind >= kWindowKindCount)
-        return kNoParent;
-    const KindSetup* setup = kinds_[static_cast<std::size_t>(kind)].setup;
-    return setup ? setup->parentKind : kNoParent;
+    const auto found = kinds_.find(kind);
+    return found == kinds_.end() ? kNoKind : found->second.setup->parentKind;
 }
 
 bool WindowKinds::IsFirstLevel(int kind) const

@@ -4,7 +4,7 @@
 #include "shell/kind_behaviour.h"
 #include "shell/window_kind.h"
 
-#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,9 +28,9 @@ public:
     // Every declaration, by kind.
     std::vector<const KindSetup*> Setups() const;
 
-    // The first-level kind that the main-window button `buttonId` opens; kNoParent for none.
+    // The first-level kind that the main-window button `buttonId` opens; kNoKind for none.
     int KindOpenedBy(int buttonId) const;
-    // The kind that opens over `kind`; kNoParent for none.
+    // The kind that opens over `kind`; kNoKind for none.
     int KindOpenedOver(int kind) const;
     // A window opened from the main window; a window opened over another one.
     bool IsFirstLevel(int kind) const;
@@ -42,10 +42,9 @@ private:
         BehaviourFactory behaviour;
     };
     const Declared& Find(int kind) const;
-    // kNoParent also for a number that is no declared kind.
     int ParentOf(int kind) const;
 
-    std::array<Declared, kWindowKindCount> kinds_{};
+    std::map<int, Declared> kinds_;
 };
 
 // What a window module registers into: the kinds it declares and the

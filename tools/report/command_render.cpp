@@ -148,7 +148,7 @@ int RunRender(ReportContext& context)
     if (firstLevel != kMainWindow)
         main.Command(kinds.Setup(firstLevel).openedBy);
     if (const auto select = context.Option(QStringLiteral("--select"))) {
-        const bool dateSelection = firstLevel != kMainWindow && kinds.KindOpenedOver(firstLevel) != kNoParent;
+        const bool dateSelection = firstLevel != kMainWindow && kinds.KindOpenedOver(firstLevel) != kNoKind;
         if (!dateSelection)
             throw UsageError("--select is for the date selections and the windows they open");
         SelectDraw(app, ReportContext::ParseInt(*select, 0, kMaxDrawCount, QStringLiteral("--select")));
