@@ -79,8 +79,8 @@ const Draw& SelectedDraw(const AppState& state)
     return store.DrawArchive()[static_cast<std::size_t>(state.SelectedDrawIndex)];
 }
 
-// Ids 1021..1026 and the Go Back and Go Forward items: change the selection,
-// then redraw it, whether or not it changed.
+// The navigation buttons and the Go Back and Go Forward items: change the
+// selection, then redraw it, whether or not it changed.
 void Navigate(AnalysisWindow& window, int command)
 {
     AppState& state = window.State();
