@@ -2,6 +2,7 @@
 
 #include "resources/compiled_resources.h"
 #include "shell/analyzer_app.h"
+#include "shell/context_menu.h"
 #include "shell/dialogs/widget_picture.h"
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/images.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -60,6 +62,9 @@ protected:
         painter.drawImage(QRectF(shown), window_.Surface(),
                           QRectF(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio, shown.height() * ratio));
     }
+    // The right button (or the menu key) opens the context menu; the left
+    // button keeps its meaning.
+    void contextMenuEvent(QContextMenuEvent* event) override { OpenContextMenu(window_, event->globalPos()); }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
