@@ -2,6 +2,8 @@
 
 #include "resources/compiled_resources.h"
 #include "shell/analyzer_app.h"
+#include "shell/context_menu.h"
+#include "shell/dialogs/widget_picture.h"
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/images.h"
 #include "shell/drawing/palette.h"
@@ -10,12 +12,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace varneth {
 namespace {
@@ -32,11 +38,33 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // Moved to a screen of another ratio: the surface follows before the next paint.
+        if (event->type() == QEvent::ScreenChangeInternal)
+            window_.FollowScreenRatio();
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent* event) override
     {
+        window_.FollowScreenRatio();
         QPainter painter(this);
-        painter.drawImage(event->rect(), window_.Surface(), event->rect());
+        const QRect shown = event->rect();
+        const int ratio = window_.SurfaceRatio();
+        const qreal shownRatio = painter.deviceTransform().m11();
+        if (ratio == 1 && shownRatio == 1.0) {
+            painter.drawImage(shown, window_.Surface(), shown);
+            return;
+        }
+        // A fractional screen ratio (or a picture at another ratio) scales the
+        // surface down from the next whole ratio: smoothly, so texts stay legible.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, shownRatio != ratio);
+        painter.drawImage(QRectF(shown), window_.Surface(),
+                          QRectF(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio, shown.height() * ratio));
     }
+    // The right button (or the menu key) opens the context menu; the left
+    // button keeps its meaning.
+    void contextMenuEvent(QContextMenuEvent* event) override { OpenContextMenu(window_, event->globalPos()); }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
@@ -63,6 +91,19 @@ QColor BackgroundColor()
     return Palette::ToQColor(Palette::LightGray);
 }
 
+// A screen's device pixel ratio rounded up to the whole ratio the surface is drawn at.
+int WholeRatio(qreal devicePixelRatio)
+{
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 1e-6)));
+}
+
+QImage MakeSurface(int ratio)
+{
+    QImage surface(AnalysisWindow::kClientWidth * ratio, AnalysisWindow::kClientHeight * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    return surface;
+}
+
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::unique_ptr<KindBehaviour> behaviour,
@@ -72,7 +113,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
       setup_(setup),
       behaviour_(std::move(behaviour)),
       parentWindow_(parent),
-      surface_(kClientWidth, kClientHeight, QImage::Format_RGB32)
+      surface_(MakeSurface(WholeRatio(devicePixelRatioF())))
 {
     setObjectName(QStringLiteral("window-%1").arg(setup.code));
     setWindowTitle(QString::fromLatin1(setup.caption));
@@ -115,7 +156,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
     // paint, which runs once the handler that opened the window has returned.
     surface_.fill(BackgroundColor());
     behaviour_->Construct(*this);
-    InvalidateRect(surface_.rect(), false);
+    InvalidateRect(ClientRect(), false);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -145,9 +186,50 @@ void AnalysisWindow::InvalidateChartArea()
     InvalidateRect(ChartArea(), false);
 }
 
+int AnalysisWindow::SurfaceRatio() const
+{
+    return static_cast<int>(surface_.devicePixelRatio());
+}
+
+void AnalysisWindow::SetSurfaceRatio(int ratio)
+{
+    fixedRatio_ = ratio;
+    if (ratio > 0)
+        UseSurfaceRatio(ratio);
+    else
+        FollowScreenRatio();
+}
+
+void AnalysisWindow::FollowScreenRatio()
+{
+    if (fixedRatio_ == 0)
+        UseSurfaceRatio(WholeRatio(clientArea_->devicePixelRatioF()));
+}
+
+void AnalysisWindow::UseSurfaceRatio(int ratio)
+{
+    if (ratio == SurfaceRatio())
+        return;
+    QImage surface = MakeSurface(ratio);
+    {
+        // What the window shows stays, rescaled, where the paint routine
+        // draws nothing; the paint routine redraws the rest sharp.
+        QPainter painter(&surface);
+        painter.drawImage(ClientRect(), surface_);
+    }
+    surface_ = std::move(surface);
+    InvalidateRect(ClientRect(), false);
+    clientArea_->update();
+}
+
+QImage AnalysisWindow::ClientPicture(int ratio) const
+{
+    return WidgetPicture(*clientArea_, ratio);
+}
+
 void AnalysisWindow::InvalidateRect(const QRect& rect, bool erase)
 {
-    const QRect clipped = rect & surface_.rect();
+    const QRect clipped = rect & ClientRect();
     pendingPaint_ += clipped;
     if (erase)
         pendingErase_ += clipped;

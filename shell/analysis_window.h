@@ -33,6 +33,7 @@ public:
     // 640 x 480 outer window kept below its caption and menu bar.
     static constexpr int kClientWidth = 640;
     static constexpr int kClientHeight = 440;
+    static QRect ClientRect() { return QRect(0, 0, kClientWidth, kClientHeight); }
     // The chart area that InvalidateChartArea marks: (3, 3) to (637, 394).
     static QRect ChartArea() { return QRect(QPoint(3, 3), QPoint(637, 394)); }
 
@@ -64,8 +65,24 @@ public:
     void LeftButtonDown(int x, int y);
 
     // --- painting --------------------------------------------------------
+    // The surface holds SurfaceRatio() x SurfaceRatio() device pixels per
+    // client pixel (its QImage device pixel ratio); device contexts on it
+    // take client coordinates.
     QImage& Surface() { return surface_; }
     const QImage& Surface() const { return surface_; }
+    int SurfaceRatio() const;
+    // Draws the surface at `ratio` from now on, whatever the screen's (for a
+    // picture at a chosen ratio); 0 follows the screen again. A change keeps
+    // what the surface shows, rescaled, and has the paint routine draw the
+    // whole client area anew at the new ratio.
+    void SetSurfaceRatio(int ratio);
+    // Takes the ratio of the screen the window is on, rounded up to a whole
+    // number, unless a ratio was set.
+    void FollowScreenRatio();
+    // The client area as the user sees it, surface and buttons (no menu
+    // bar), drawn at device pixel ratio `ratio`: what render writes and the
+    // context menu copies and saves.
+    QImage ClientPicture(int ratio) const;
     // Marks the chart area for repainting without erasing it; the paint
     // routine runs later, after the current handler has returned.
     void InvalidateChartArea();
@@ -99,12 +116,14 @@ protected:
 
 private:
     void SchedulePaint();
+    void UseSurfaceRatio(int ratio);
 
     AnalyzerApp& app_;
     const KindSetup& setup_;
     std::unique_ptr<KindBehaviour> behaviour_;
     AnalysisWindow* parentWindow_;
     QImage surface_;
+    int fixedRatio_ = 0;  // 0: the screen's
     QRegion pendingPaint_;
     QRegion pendingErase_;
     bool paintScheduled_ = false;

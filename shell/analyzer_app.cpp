@@ -7,6 +7,7 @@
 #include "shell/menu_resource.h"
 #include "shell/shared_commands.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -37,6 +38,9 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
       dialogRunner_(RunResourceDialog),
       messageRunner_([](QWidget* parent, const QString& title, const QString& text) {
           QMessageBox::warning(parent, title, text);
+      }),
+      saveFileNameRunner_([](QWidget* parent, const QString& title, const QString& suggested) {
+          return QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG pictures (*.png)"));
       })
 {
     RegisterSharedCommands(commands_);
@@ -120,6 +124,11 @@ void AnalyzerApp::RunDialog(QWidget* parent, const QString& resourceName)
 void AnalyzerApp::ShowMessage(QWidget* parent, const QString& title, const QString& text)
 {
     messageRunner_(parent, title, text);
+}
+
+QString AnalyzerApp::AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested)
+{
+    return saveFileNameRunner_(parent, title, suggested);
 }
 
 void AnalyzerApp::WindowClosed(AnalysisWindow& window)

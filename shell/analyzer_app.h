@@ -28,6 +28,9 @@ public:
     using DialogRunner = std::function<void(QWidget* parent, const QString& resourceName)>;
     // Shows a warning message modally with `parent` as parent.
     using MessageRunner = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+    // Asks modally for the name of a file to write, starting from `suggested`;
+    // empty when the user cancels.
+    using SaveFileNameRunner = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
 
     // Registers the shared commands, the main window, through
     // `registerModules` the window modules, and the help items of them all.
@@ -65,6 +68,9 @@ public:
     // A warning the user must acknowledge (a save that failed); tests replace the runner.
     void ShowMessage(QWidget* parent, const QString& title, const QString& text);
     void SetMessageRunner(MessageRunner runner) { messageRunner_ = std::move(runner); }
+    // The file dialog of "Save Picture As..."; tests replace the runner.
+    QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested);
+    void SetSaveFileNameRunner(SaveFileNameRunner runner) { saveFileNameRunner_ = std::move(runner); }
 
     // True once the main window has closed, which ends the program.
     bool Finished() const { return finished_; }
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<AnalysisWindow> mainWindow_;
     DialogRunner dialogRunner_;
     MessageRunner messageRunner_;
+    SaveFileNameRunner saveFileNameRunner_;
     bool finished_ = false;
 };
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "analyses/figure_tables.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QMenu;
 
 namespace varneth {
 
@@ -51,6 +56,15 @@ public:
     // The window opened over this one was left by its exit: give back what
     // opening it grayed.
     virtual void WindowAboveExited(AnalysisWindow&) {}
+
+    // The window's figures, for "Copy Figures" of the context menu. A kind
+    // without figures (the main window) is offered neither the picture nor
+    // the figures items. Reads the state only.
+    virtual std::optional<FigureTable> TableOfFigures(const AnalysisWindow&) const { return std::nullopt; }
+
+    // The kind's own items of the context menu, added after the shared ones;
+    // a kind that adds none and has no figures gets no context menu.
+    virtual void AddContextMenuItems(AnalysisWindow&, QMenu&) {}
 };
 
 using BehaviourFactory = std::function<std::unique_ptr<KindBehaviour>()>;

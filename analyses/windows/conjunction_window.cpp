@@ -4,6 +4,7 @@
 // served by the shared command table.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/conjunction_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
 #include "history/text_fields.h"
@@ -42,8 +43,7 @@ public:
         DrawNumberAxisFrame(dc);
 
         // The pending click stays set, so later repaints select the same number.
-        if (PendingClickX < kClickNoneFrom)
-            state.TestedNumber = NumberAtClickX(PendingClickX);
+        state.TestedNumber = ShownNumber(state);
         const int tested = state.TestedNumber;
         DrawNumberLabels(dc, [tested](int n) { return n == tested ? Palette::Yellow : Palette::Maroon; });
         DrawNumberAxisVertical(dc);
@@ -68,6 +68,23 @@ public:
         DrawCountLabel(dc, 8, 348, figures.low, 3);
 
         DrawNumberBars(dc, figures.bars, Palette::Navy, 44);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const int tested = ShownNumber(state);
+        const ConjunctionFigures figures =
+            ComputeConjunctionFigures(state.history.Store().RecentDraws(), tested, state.DrawsToTest);
+        const std::string number = "Number " + std::to_string(tested);
+        return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {number, figures.title}),
+                                figures.counts);
+    }
+
+    // The number the chart shows: the pending click's, else the tested number.
+    int ShownNumber(const AppState& state) const
+    {
+        return PendingClickX < kClickNoneFrom ? NumberAtClickX(PendingClickX) : state.TestedNumber;
     }
 
     int PendingClickX = kNoPendingClick;

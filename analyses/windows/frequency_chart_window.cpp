@@ -3,6 +3,7 @@
 // selection below it. Its only button, "Exit", is the shared second-level exit.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/frequency_chart.h"
 #include "analyses/windows/number_axis_painter.h"
 #include "resources/command_ids.h"
@@ -45,6 +46,14 @@ public:
         DrawCountScale(dc, f.marks, kScaleStyle);
         DrawCountLabel(dc, kScaleStyle.labelX, kChartBaseY, f.low, kScaleStyle.labelWidth);
         DrawNumberBars(dc, f.bars, Palette::Purple, kGuidelineFromX);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const FrequencyChartFigures f = ComputeFrequencyChartFigures(ArchiveOf(state), ChosenDraw(state));
+        const std::string span = std::string(kFirstDrawDate) + " to " + state.ChartEndText;
+        return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {span}), f.counts);
     }
 
 private:

@@ -3,6 +3,7 @@
 // shared command table, which sets DrawsToTest and repaints the chart).
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/frequency_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
 #include "resources/command_ids.h"
@@ -36,6 +37,13 @@ public:
         DrawCountLabel(dc, 8, 350, figures.low, 3);
 
         DrawNumberBars(dc, figures.bars, Palette::Purple, 41);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const FrequencyFigures figures = ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
+        return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {figures.title}), figures.counts);
     }
 };
 

@@ -2,6 +2,7 @@
 // by its recency-weighted drawings over the last 200 draws.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/overdue_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
 #include "resources/command_ids.h"
@@ -39,6 +40,12 @@ public:
         const OverdueFigures figures = ComputeOverdueFigures(window.State().history.Store().RecentDraws());
         DrawRatingScale(dc);
         DrawNumberBars(dc, figures.bars, Palette::Maroon, 45);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        return OverdueTable(FigureTitle(window.windowTitle().toStdString(), {"Past 200 Draws"}),
+                            ComputeOverdueFigures(window.State().history.Store().RecentDraws()));
     }
 };
 

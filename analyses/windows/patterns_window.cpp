@@ -2,6 +2,7 @@
 // and one row per number, with the indicated number's marks in Yellow.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "history/draw_store.h"
 #include "history/text_fields.h"
 #include "resources/command_ids.h"
@@ -11,6 +12,9 @@
 #include "shell/drawing/primitives.h"
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
+
+#include <span>
+#include <string>
 
 namespace varneth {
 namespace {
@@ -67,6 +71,15 @@ public:
             window.SendInternalCommand(kIndicatorUpdateCommand);
         else
             KindBehaviour::SelectionChanged(window, change);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const DrawStore& store = window.State().history.Store();
+        const std::string indicated = "Indicated Number " + std::to_string(window.State().TestedNumber);
+        const auto shown = std::span<const Draw>(store.RecentDraws()).subspan(1, kRingSize);
+        return DrawTable(FigureTitle(window.windowTitle().toStdString(), {"Past 200 Draws", indicated}),
+                         static_cast<DrawIndex>(store.DrawCount() - kRingSize), shown);
     }
 
 private:

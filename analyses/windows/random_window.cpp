@@ -2,6 +2,7 @@
 // as large block digits in coloured boxes alternating between two rows.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/random_set.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
@@ -89,6 +90,11 @@ public:
             }
             dc.SelectPen(kept);
         }
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        return RandomSetTable(FigureTitle(window.windowTitle().toStdString()), window.State().randomSet);
     }
 };
 

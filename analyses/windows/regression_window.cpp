@@ -4,6 +4,7 @@
 // the "Number to Test" menu (601..639) are served by the shared command table.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/number_chart.h"
 #include "analyses/regression_analysis.h"
 #include "history/span_tables.h"
@@ -103,6 +104,14 @@ public:
             const LineSegment line = KeepInLineBand(row.line);
             DrawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, kSpanColours[s]);
         }
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const std::string tested = "Tested Number " + std::to_string(state.TestedNumber);
+        return RegressionTable(FigureTitle(window.windowTitle().toStdString(), {tested}),
+                               ComputeRegressionFigures(state.history.Store().RecentDraws(), state.TestedNumber));
     }
 };
 

@@ -2,6 +2,7 @@
 // or 99 and more, between its drawings, in a grid of 10 by 10 cells.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/skipping_analysis.h"
 #include "history/text_fields.h"
 #include "resources/command_ids.h"
@@ -62,6 +63,18 @@ public:
     void SelectionChanged(AnalysisWindow& window, SelectionChange) override
     {
         window.SendInternalCommand(kTableUpdateCommand);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const DrawStore& store = state.history.Store();
+        const SkippingFigures figures =
+            ComputeSkippingFigures(store.DrawArchive(), state.TestedNumber, state.DrawsToTest);
+        const std::string tested = "Tested Number " + std::to_string(figures.testedNumber);
+        const std::string count = figures.span == kAllDrawsSpan ? std::to_string(store.DrawCount()) : std::string();
+        return SkippingTable(
+            FigureTitle(window.windowTitle().toStdString(), {tested, count + std::string(figures.spanText)}), figures);
     }
 
 private:

@@ -4,7 +4,9 @@
 // repaints the chart area.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/figure_tables.h"
 #include "analyses/trend_analysis.h"
+#include "history/draw_calendar.h"
 #include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
@@ -80,6 +82,15 @@ public:
         DrawGrid(dc);
 
         DrawCurve(dc, f);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const TrendFigures f = Figures(state);
+        const std::string tested = "Tested Number " + std::to_string(f.testedNumber);
+        const std::string span = f.spanText + " from " + FormatDrawDate(DrawDateOf(f.from));
+        return TrendTable(FigureTitle(window.windowTitle().toStdString(), {tested, span}), f);
     }
 
 private:

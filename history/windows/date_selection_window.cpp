@@ -10,6 +10,7 @@
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
+#include <span>
 #include <string>
 
 namespace varneth {
@@ -221,6 +222,19 @@ void DateSelectionBehaviour::InternalCommand(AnalysisWindow& window, int command
 void DateSelectionBehaviour::WindowAboveExited(AnalysisWindow& window)
 {
     EnableSelectionMenu(window, true);
+}
+
+std::optional<FigureTable> DateSelectionBehaviour::TableOfFigures(const AnalysisWindow& window) const
+{
+    // By the window's own kind: a window opened over the selection has changed WindowState.
+    const AppState& state = window.State();
+    const DrawStore& store = state.history.Store();
+    const Draw& draw = IsEntrySelection(window.Kind())
+                           ? store.RecentDraws()[static_cast<std::size_t>(state.RecentPosition)]
+                           : store.DrawArchive()[static_cast<std::size_t>(state.SelectedDrawIndex)];
+    const auto index = static_cast<DrawIndex>(state.SelectedDrawIndex);
+    return DrawTable(FigureTitle(window.windowTitle().toStdString(), {FormatDrawDate(DrawDateOf(index))}), index,
+                     std::span<const Draw>(&draw, 1));
 }
 
 void PaintDateWindow(AnalysisWindow& window, DeviceContext& dc)

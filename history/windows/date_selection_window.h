@@ -16,6 +16,8 @@ public:
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
     void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
     void WindowAboveExited(AnalysisWindow& window) override;
+    // The selected draw: its index, date and five numbers.
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override;
 };
 
 // The paint routine of all three windows; ends with ShowCalendar.

@@ -1,5 +1,6 @@
 #include "history/windows/entry_window.h"
 
+#include "history/draw_calendar.h"
 #include "history/text_fields.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
@@ -8,6 +9,7 @@
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
+#include <span>
 #include <string>
 
 namespace varneth {
@@ -107,6 +109,14 @@ void EntryWindowBehaviour::InternalCommand(AnalysisWindow&, int command, DeviceC
 {
     if (command == kEntryUpdateCommand)
         UpdateEntry(dc);
+}
+
+std::optional<FigureTable> EntryWindowBehaviour::TableOfFigures(const AnalysisWindow& window) const
+{
+    const auto index = static_cast<DrawIndex>(window.State().SelectedDrawIndex);
+    const Draw shown{selection_};
+    return DrawTable(FigureTitle(window.windowTitle().toStdString(), {FormatDrawDate(DrawDateOf(index))}), index,
+                     std::span<const Draw>(&shown, 1));
 }
 
 void EntryWindowBehaviour::UpdateEntry(DeviceContext& dc)

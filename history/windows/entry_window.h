@@ -16,6 +16,8 @@ public:
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
     void LeftButtonDown(AnalysisWindow& window, int x, int y) override;
     void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
+    // The draw being entered: its index, date and the five places as shown.
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override;
 
     // kSaveEntry: stores a complete selection and returns to the entry
     // selection. A save that fails says why and leaves the window open and

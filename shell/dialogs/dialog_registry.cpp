@@ -1,8 +1,7 @@
 #include "shell/dialogs/dialog_registry.h"
 
 #include "shell/dialogs/resource_dialog_builder.h"
-
-#include <QPixmap>
+#include "shell/dialogs/widget_picture.h"
 
 #include <optional>
 
@@ -25,13 +24,13 @@ void RunResourceDialog(QWidget* parent, const QString& resourceName)
     }
 }
 
-QImage RenderDialog(const QString& resourceName)
+QImage RenderDialog(const QString& resourceName, int ratio)
 {
     const std::unique_ptr<QDialog> dialog = BuildResourceDialog(nullptr, resourceName);
     if (!dialog) {
         return {};
     }
-    return dialog->grab().toImage();
+    return WidgetPicture(*dialog, ratio);
 }
 
 }  // namespace varneth

@@ -18,7 +18,8 @@ std::unique_ptr<QDialog> BuildResourceDialog(QWidget* parent, const QString& res
 // closes the dialog), after which the dialog is freed.
 void RunResourceDialog(QWidget* parent, const QString& resourceName);
 
-// Renders the dialog, built without a parent, to an image (for reports and checks).
-QImage RenderDialog(const QString& resourceName);
+// Renders the dialog, built without a parent, to an image at device pixel ratio `ratio` (for
+// reports and checks).
+QImage RenderDialog(const QString& resourceName, int ratio = 1);
 
 }  // namespace varneth

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace varneth {
@@ -16,7 +17,10 @@ constexpr int DotRun = 3;
 
 }  // namespace
 
-DeviceContext::DeviceContext(QImage& surface) : surface_(surface) {}
+DeviceContext::DeviceContext(QImage& surface)
+    : surface_(surface), scale_(std::max(1, static_cast<int>(std::lround(surface.devicePixelRatio()))))
+{
+}
 
 QRgb DeviceContext::SetBkColor(QRgb colour)
 {
@@ -44,11 +48,12 @@ void DeviceContext::TextOut(int x, int y, const QString& text, int count)
     }
     const QString cells = SystemFont::Cells(text, count);
     FillPixels(x, y, SystemFont::TextWidth(cells), SystemFont::CellHeight, bkColour_);
-    QPainter painter(&surface_);
-    painter.setClipRect(DrawableArea());
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(QColor::fromRgb(textColour_));
-    SystemFont::Draw(painter, x, y, cells);
+    PaintDevicePixels([&](QPainter& painter) {
+        painter.setClipRect(DrawableDevicePixels());
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(QColor::fromRgb(textColour_));
+        SystemFont::Draw(painter, x * scale_, y * scale_, cells, scale_);
+    });
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen)
@@ -93,13 +98,32 @@ void DeviceContext::LineTo(int x, int y)
         FillPixels(left, top, right - left + 1, bottom - top + 1, pen_.colour);
         return;
     }
-    // Bresenham walk over the major axis.
-    int px = from.x();
-    int py = from.y();
+    WalkLine(from, position_);
+}
+
+void DeviceContext::WalkLine(QPoint from, QPoint to)
+{
+    // Client pixel p stands for the device pixels s*p .. s*p + s-1; the walk runs between the
+    // middle ones of the first and the last client pixel drawn, so that a pen stamped there
+    // covers exactly the scaled stamp of the client rules.
+    const int s = scale_;
+    const int middle = s / 2;
+    const int dx = std::abs(to.x() - from.x()) * s;
+    const int dy = std::abs(to.y() - from.y()) * s;
+    const int sx = to.x() > from.x() ? 1 : -1;
+    const int sy = to.y() > from.y() ? 1 : -1;
+    // s * (client pixels - 1) + 1 device steps: the end point's block stays undrawn.
+    const int steps = std::max(dx, dy) - (s - 1);
+    const int width = std::max(pen_.width, 1);
+    const int stampSize = s * width;
+    const int stampOffset = middle + s * (width / 2);
+    const bool dotted = pen_.style == PenStyle::Dotted;
+    int px = from.x() * s + middle;
+    int py = from.y() * s + middle;
     int error = dx - dy;
     for (int i = 0; i < steps; ++i) {
-        const bool on = !dotted || (i / DotRun) % 2 == 0;
-        StampPen(px, py, on ? pen_.colour : bkColour_);
+        const bool on = !dotted || (i / (DotRun * s)) % 2 == 0;
+        FillDevicePixels(QRect(px - stampOffset, py - stampOffset, stampSize, stampSize), on ? pen_.colour : bkColour_);
         const int doubled = 2 * error;
         if (doubled > -dy) {
             error -= dy;
@@ -142,10 +166,16 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 void DeviceContext::BitBlt(int x, int y, const QImage& image)
 {
-    QPainter painter(&surface_);
-    painter.setClipRect(DrawableArea());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, image);
+    PaintDevicePixels([&](QPainter& painter) {
+        painter.setClipRect(DrawableDevicePixels());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (scale_ == 1) {
+            painter.drawImage(x, y, image);
+            return;
+        }
+        // Each picture pixel becomes its block: the painter scales without smoothing unless told to.
+        painter.drawImage(QRect(x * scale_, y * scale_, image.width() * scale_, image.height() * scale_), image);
+    });
 }
 
 QRect DeviceContext::SelectClipRect(const QRect& rect)
@@ -157,12 +187,31 @@ QRect DeviceContext::SelectClipRect(const QRect& rect)
 
 QRect DeviceContext::DrawableArea() const
 {
-    return clip_.isNull() ? surface_.rect() : clip_.intersected(surface_.rect());
+    const QRect client(0, 0, surface_.width() / scale_, surface_.height() / scale_);
+    return clip_.isNull() ? client : clip_.intersected(client);
+}
+
+QRect DeviceContext::DrawableDevicePixels() const { return ToDevice(DrawableArea()); }
+
+QRect DeviceContext::ToDevice(const QRect& client) const
+{
+    if (scale_ == 1) {
+        return client;
+    }
+    return QRect(client.x() * scale_, client.y() * scale_, client.width() * scale_, client.height() * scale_);
 }
 
 void DeviceContext::FillPixels(int left, int top, int width, int height, QRgb colour)
 {
-    const QRect area = QRect(left, top, width, height).intersected(DrawableArea());
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    FillDevicePixels(ToDevice(QRect(left, top, width, height)), colour);
+}
+
+void DeviceContext::FillDevicePixels(const QRect& pixels, QRgb colour)
+{
+    const QRect area = pixels.intersected(DrawableDevicePixels());
     if (area.isEmpty()) {
         return;
     }
@@ -177,18 +226,25 @@ void DeviceContext::FillPixels(int left, int top, int width, int height, QRgb co
         }
         break;
     }
-    default: {
-        QPainter painter(&surface_);
-        painter.fillRect(area, QColor::fromRgb(colour));
+    default:
+        PaintDevicePixels([&](QPainter& painter) { painter.fillRect(area, QColor::fromRgb(colour)); });
         break;
-    }
     }
 }
 
-void DeviceContext::StampPen(int x, int y, QRgb colour)
+template <class Paint>
+void DeviceContext::PaintDevicePixels(Paint paint)
 {
-    const int w = std::max(pen_.width, 1);
-    FillPixels(x - w / 2, y - w / 2, w, w, colour);
+    if (scale_ == 1) {
+        QPainter painter(&surface_);
+        paint(painter);
+        return;
+    }
+    // The surface's own pixels seen at ratio 1, so that the painter addresses device pixels.
+    QImage pixels(surface_.bits(), surface_.width(), surface_.height(), surface_.bytesPerLine(), surface_.format());
+    pixels.setColorTable(surface_.colorTable());
+    QPainter painter(&pixels);
+    paint(painter);
 }
 
 }  // namespace varneth

@@ -47,6 +47,16 @@ struct Brush {
 //   with the top-left of the first character cell at (x, y); their cells (advance width x font
 //   height) are first filled with the background colour, so only those cells are overwritten.
 // - BitBlt copies the image unchanged with its top-left corner at (x, y).
+//
+// Scale: a surface whose device pixel ratio is s (a whole number; a high-density screen's
+// ratio rounded up) holds s x s device pixels per client pixel. Callers keep client
+// coordinates; every operation draws at full device resolution what the rules above describe,
+// scaled by s: each client pixel the rules name becomes its s x s block, so axis-aligned lines,
+// frames, boxes and text cells cover exactly the scaled pixels (a width-3 line is 3s device
+// pixels wide). A slanted line is walked at device resolution from the centre block of its
+// first pixel to that of its last, with a pen of s times its width. Texts are drawn in the
+// font at s times its size, laid out on the scaled cells; bitmaps are scaled without smoothing.
+// At ratio 1 all of this is the plain rules above.
 class DeviceContext {
 public:
     explicit DeviceContext(QImage& surface);
@@ -54,6 +64,8 @@ public:
     DeviceContext& operator=(const DeviceContext&) = delete;
 
     QImage& Surface() { return surface_; }
+    // Device pixels per client pixel in each direction.
+    int Scale() const { return scale_; }
 
     QRgb SetBkColor(QRgb colour);
     QRgb SetTextColor(QRgb colour);
@@ -80,12 +92,22 @@ public:
     QRect SelectClipRect(const QRect& rect);
 
 private:
+    // The client pixels drawing may change, and the same in device pixels.
     QRect DrawableArea() const;
+    QRect DrawableDevicePixels() const;
+    QRect ToDevice(const QRect& client) const;
 
+    // Fills client pixels (each its scaled block).
     void FillPixels(int left, int top, int width, int height, QRgb colour);
-    void StampPen(int x, int y, QRgb colour);
+    void FillDevicePixels(const QRect& area, QRgb colour);
+    // The Bresenham walk of LineTo at device resolution, stamping the pen.
+    void WalkLine(QPoint from, QPoint to);
+    // Runs `paint` with a painter that addresses device pixels of the surface.
+    template <class Paint>
+    void PaintDevicePixels(Paint paint);
 
     QImage& surface_;
+    int scale_ = 1;
     Pen pen_;
     Brush brush_;
     QRgb bkColour_ = Palette::White;

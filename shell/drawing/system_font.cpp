@@ -11,19 +11,28 @@
 #include <QPointF>
 
 #include <cmath>
+#include <map>
 
 namespace varneth::SystemFont {
 
 namespace {
 
-QRawFont LoadFace()
+const QByteArray& FontData()
 {
-    InitResources();
-    QFile file(QString::fromLatin1(Images::Font));
-    if (!file.open(QIODevice::ReadOnly)) {
+    static const QByteArray data = [] {
+        InitResources();
+        QFile file(QString::fromLatin1(Images::Font));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return data;
+}
+
+QRawFont LoadFace(int scale)
+{
+    if (FontData().isEmpty()) {
         return {};
     }
-    return QRawFont(file.readAll(), PixelSize, QFont::PreferFullHinting);
+    return QRawFont(FontData(), PixelSize * scale, QFont::PreferFullHinting);
 }
 
 struct Layout {
@@ -51,10 +60,16 @@ Layout LayOut(const QString& text)
 
 }  // namespace
 
-const QRawFont& Face()
+const QRawFont& Face(int scale)
 {
-    static const QRawFont face = LoadFace();
-    return face;
+    // Never destroyed: a face released at exit would reach into Qt's font engine cache, which
+    // is torn down before any static made ahead of the first face.
+    static auto& faces = *new std::map<int, QRawFont>;
+    auto found = faces.find(scale);
+    if (found == faces.end()) {
+        found = faces.emplace(scale, LoadFace(scale)).first;
+    }
+    return found->second;
 }
 
 QString Cells(const QString& text, int count)
@@ -71,14 +86,19 @@ QString Cells(const QString& text, int count)
 
 int TextWidth(const QString& text) { return LayOut(text).width; }
 
-void Draw(QPainter& painter, int x, int y, const QString& text)
+void Draw(QPainter& painter, int x, int y, const QString& text, int scale)
 {
-    const Layout layout = LayOut(text);
+    Layout layout = LayOut(text);
     if (layout.glyphs.isEmpty()) {
         return;
     }
+    if (scale != 1) {
+        for (QPointF& position : layout.positions) {
+            position *= scale;
+        }
+    }
     QGlyphRun run;
-    run.setRawFont(Face());
+    run.setRawFont(Face(scale));
     run.setGlyphIndexes(layout.glyphs);
     run.setPositions(layout.positions);
     painter.drawGlyphRun(QPointF(x, y), run);

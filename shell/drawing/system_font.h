@@ -23,8 +23,9 @@ inline constexpr int CellHeight = 16;
 // another (as some windows place them) covers only the empty last row of the one above.
 inline constexpr int Baseline = 12;
 
-// The face itself; valid once the resources are linked in.
-const QRawFont& Face();
+// The face itself; valid once the resources are linked in. Face(s) is the same face at s times
+// the size, for a surface of s device pixels per client pixel.
+const QRawFont& Face(int scale = 1);
 
 // The first count characters of text, blanks added past its end.
 QString Cells(const QString& text, int count);
@@ -37,7 +38,9 @@ int TextWidth(const QString& text);
 const QFont& WidgetFont();
 
 // Draws text (no background) with the top-left of its first cell at (x, y) in the painter's pen colour.
-void Draw(QPainter& painter, int x, int y, const QString& text);
+// At scale s, (x, y) are device pixels and the text is drawn in Face(s) on the cells of the
+// client layout scaled by s, so it covers exactly the scaled cells at full resolution.
+void Draw(QPainter& painter, int x, int y, const QString& text, int scale = 1);
 
 }  // namespace SystemFont
 

@@ -61,5 +61,27 @@ TEST_F(Render, RejectsUnknownWindowsAndBadOptions)
     EXPECT_EQ(code, 2);
 }
 
+TEST_F(Render, ScaleDrawsWindowsAndDialogsAtThatRatio)
+{
+    const QImage one = Run({QStringLiteral("DIALOG_1")});
+    ASSERT_FALSE(one.isNull());
+    for (const int scale : {2, 3}) {
+        const QString s = QString::number(scale);
+        EXPECT_EQ(Run({QStringLiteral("trend"), QStringLiteral("--scale"), s}).size(), QSize(640, 440) * scale);
+        EXPECT_EQ(Run({QStringLiteral("DIALOG_1"), QStringLiteral("--scale"), s}).size(), one.size() * scale);
+    }
+    const QImage main = Run({QStringLiteral("main")});
+    EXPECT_EQ(Run({QStringLiteral("main"), QStringLiteral("--scale"), QStringLiteral("1")}), main);
+}
+
+TEST_F(Render, ScaleOtherThanOneTwoOrThreeIsAUsageError)
+{
+    for (const char* scale : {"0", "4", "1.5", "two", "-2", ""}) {
+        int code = 0;
+        EXPECT_TRUE(Run({QStringLiteral("main"), QStringLiteral("--scale"), QString::fromLatin1(scale)}, &code).isNull());
+        EXPECT_EQ(code, 2) << "--scale " << scale;
+    }
+}
+
 }  // namespace
 }  // namespace varneth::testing

@@ -1,5 +1,6 @@
 // render: builds a window as the program would and writes its client area,
-// or a help dialog, to a PNG file. Needs no display.
+// or a help dialog, to a PNG file at device pixel ratio 1, 2 or 3. Needs no
+// display.
 #include "tools/report/report_commands.h"
 
 #include "analyses/random_set.h"
@@ -107,9 +108,20 @@ int WriteImage(const QImage& image, const QString& path)
     return 0;
 }
 
-int RenderDialogResource(const QString& name, const QString& out)
+// --scale 1|2|3: the device pixel ratio the picture is drawn at (1 unless given).
+int ScaleOption(const ReportContext& context)
 {
-    const QImage image = RenderDialog(name);
+    const auto scale = context.Option(QStringLiteral("--scale"));
+    if (!scale)
+        return 1;
+    if (*scale != QLatin1String("1") && *scale != QLatin1String("2") && *scale != QLatin1String("3"))
+        throw UsageError(QStringLiteral("--scale must be 1, 2 or 3, not \"%1\"").arg(*scale).toStdString());
+    return scale->toInt();
+}
+
+int RenderDialogResource(const QString& name, const QString& out, int scale)
+{
+    const QImage image = RenderDialog(name, scale);
     if (image.isNull())
         throw UsageError(QStringLiteral("no window or dialog named %1").arg(name).toStdString());
     return WriteImage(image, out);
@@ -124,9 +136,10 @@ int RunRender(ReportContext& context)
         throw UsageError("render needs a WINDOW");
     const QString name = args.front();
     const QString out = context.RequiredOption(QStringLiteral("--out"));
+    const int scale = ScaleOption(context);
     const RenderTarget* target = FindTarget(name);
     if (!target)
-        return RenderDialogResource(name, out);
+        return RenderDialogResource(name, out, scale);
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;
@@ -140,6 +153,9 @@ int RunRender(ReportContext& context)
     if (const auto number = context.Option(QStringLiteral("--number")))
         app.State().TestedNumber = ReportContext::ParseInt(*number, 1, 39, QStringLiteral("--number"));
 
+    // Each window opened is drawn at the scale from its first paint on.
+    const auto drawTopAtScale = [&app, scale] { app.TopWindow()->SetSurfaceRatio(scale); };
+    drawTopAtScale();
     // A window over a date selection opens from the selection, which opens
     // from the main window like every first-level window.
     const WindowKinds& kinds = app.Kinds();
@@ -147,6 +163,7 @@ int RunRender(ReportContext& context)
     const int firstLevel = overSelection ? kinds.Setup(target->kind).parentKind : target->kind;
     if (firstLevel != kMainWindow)
         main.Command(kinds.Setup(firstLevel).openedBy);
+    drawTopAtScale();
     if (const auto select = context.Option(QStringLiteral("--select"))) {
         const bool dateSelection = firstLevel != kMainWindow && kinds.KindOpenedOver(firstLevel) != kNoKind;
         if (!dateSelection)
@@ -158,6 +175,7 @@ int RunRender(ReportContext& context)
         app.TopWindow()->Command(kOpenOverSelection);
         if (app.State().WindowState != target->kind)
             throw UsageError(QStringLiteral("%1 did not open over its date selection").arg(name).toStdString());
+        drawTopAtScale();
     }
     // The constructors set DrawsToTest; the option applies to the open window.
     if (const auto span = context.Option(QStringLiteral("--span")))
@@ -170,7 +188,7 @@ int RunRender(ReportContext& context)
         app.FlushPaints();
     }
     app.FlushPaints();
-    return WriteImage(window.ClientArea()->grab().toImage(), out);
+    return WriteImage(window.ClientPicture(scale), out);
 }
 
 }  // namespace varneth::report

@@ -20,7 +20,7 @@ std::span<const ReportCommand> ReportCommands()
         ReportCommand{"check", "N1 N2 N3 N4 N5 [--from I] [--to J]", RunCheck, false, true},
         ReportCommand{"fairness", "[--span 200|100|50|25|10|all]", RunFairness, false, true},
         ReportCommand{"import", "RESULTS [--dry-run]", RunImport, false},
-        ReportCommand{"render", "WINDOW [--number N] [--span S] [--select I] [--seed S] [--click X,Y]... --out FILE.png",
+        ReportCommand{"render", "WINDOW [--number N] [--span S] [--select I] [--seed S] [--click X,Y]... [--scale 1|2|3] --out FILE.png",
                       RunRender, true, true},
     };
     return commands;

@@ -1,0 +1,110 @@
+#include "shell/context_menu.h"
+
+#include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace varneth {
+namespace {
+
+const char* const kSavePictureTitle = "Save Picture As";
+
+QByteArray PngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+QMenu* OpenContextMenu(AnalysisWindow& window, const QPoint& globalPos)
+{
+    if (QApplication::activeModalWidget() != nullptr)
+        return nullptr;
+    auto* menu = new QMenu(window.ClientArea());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("context-menu"));
+    if (window.Behaviour().TableOfFigures(window)) {
+        menu->addAction(QStringLiteral("Copy Picture"), menu, [&window] { CopyPicture(window); });
+        menu->addAction(QStringLiteral("Copy Figures"), menu, [&window] { CopyFigures(window); });
+        menu->addAction(QStringLiteral("Save Picture As..."), menu, [&window] { SavePictureAs(window); });
+    }
+    window.Behaviour().AddContextMenuItems(window, *menu);
+    if (menu->isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    menu->popup(globalPos);
+    return menu;
+}
+
+void CopyPicture(const AnalysisWindow& window)
+{
+    const QImage picture = window.ClientPicture(1);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setData(QStringLiteral("image/png"), PngBytes(picture));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CopyFigures(const AnalysisWindow& window)
+{
+    if (const std::optional<FigureTable> table = window.Behaviour().TableOfFigures(window))
+        QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparated(*table)));
+}
+
+void SavePictureAs(AnalysisWindow& window)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggested = QDir(folder).filePath(PictureFileName(window.windowTitle()));
+    const QString title = QString::fromLatin1(kSavePictureTitle);
+    const QString path = window.App().AskSaveFileName(&window, title, suggested);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> failure = WritePicture(window.ClientPicture(window.SurfaceRatio()), path))
+        window.App().ShowMessage(&window, title,
+                                 QStringLiteral("The picture could not be saved to %1: %2").arg(path, *failure));
+}
+
+QString PictureFileName(const QString& caption)
+{
+    QString name;
+    for (const QChar c : caption.toLower()) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))
+            name += QLatin1Char('-');
+    }
+    while (name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    return (name.isEmpty() ? QStringLiteral("picture") : name) + QStringLiteral(".png");
+}
+
+std::optional<QString> WritePicture(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace varneth

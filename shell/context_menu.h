@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QMenu;
+class QPoint;
+
+namespace varneth {
+
+class AnalysisWindow;
+
+// The right-click menu of a window's client area: "Copy Picture", "Copy
+// Figures" and "Save Picture As..." for a kind with figures, then the kind's
+// own items. These three change no window state, selection or history. No
+// menu is offered while a modal dialog is open, nor by a window without
+// items. Returns the menu shown, which deletes itself once closed, or null.
+QMenu* OpenContextMenu(AnalysisWindow& window, const QPoint& globalPos);
+
+// "Copy Picture": the client area as render draws it, at ratio 1, to the
+// clipboard as an image, offered as PNG too.
+void CopyPicture(const AnalysisWindow& window);
+// "Copy Figures": the window's figures to the clipboard as tab-separated text.
+void CopyFigures(const AnalysisWindow& window);
+// "Save Picture As...": asks for a file (named after the caption, in the
+// user's Pictures folder) and writes the client area there as a PNG at the
+// surface's ratio; a write that fails says why.
+void SavePictureAs(AnalysisWindow& window);
+
+// The picture's default file name: "frequency-analyzer.png" for "Frequency
+// Analyzer", the caption's letters and digits in lower case, every other run
+// one '-'.
+QString PictureFileName(const QString& caption);
+
+// Writes `picture` as a PNG file at `path`, replacing a file there only once
+// the new one is complete. The reason when it fails, else nothing.
+std::optional<QString> WritePicture(const QImage& picture, const QString& path);
+
+}  // namespace varneth
