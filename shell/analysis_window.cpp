@@ -9,6 +9,7 @@
 #include "shell/drawing/palette.h"
 #include "shell/drawing/system_font.h"
 #include "shell/menu_resource.h"
+#include "shell/owned_windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -77,12 +78,17 @@ private:
 
 Qt::WindowFlags FlagsFor(int kind)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // Only the main window has a system menu and a minimize box; the others
-    // are left through their exit buttons alone.
-    if (kind == kMainWindow)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    return flags;
+    // Only the main window has a system menu and a minimize box.
+    if (kind == kMainWindow) {
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    }
+    // The others have a caption only (no menu, minimize, maximize or close:
+    // they are left through their exit buttons alone) and are owned by the
+    // window that opened them. The dialog type is what makes the window
+    // system record that owner (transient-for), so that the manager keeps the
+    // window above it and minimizes and restores the two together.
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
 // The background of every window, as the shared window class gives it.
@@ -146,6 +152,13 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
     layout->setMenuBar(menuBar_);
     layout->addWidget(clientArea_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The frame's top-left corner goes to (0, 0), the caption on screen. A
+    // position given before the native window exists counts the frame in,
+    // but only while the size stays put: a fixed size first set once the
+    // window exists makes the position the client area's. So the size
+    // settles here, then the window moves.
+    ensurePolished();
+    layout->activate();
     move(0, 0);
 
     if (setup.resetsDrawsToTest)
@@ -328,6 +341,15 @@ void AnalysisWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     app_.WindowClosed(*this);
+}
+
+void AnalysisWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    const bool activated = event->type() == QEvent::ActivationChange && isActiveWindow();
+    const bool restored = event->type() == QEvent::WindowStateChange && !isMinimized();
+    if (activated || restored)
+        BringBackMinimizedWindowsAbove(*this);
 }
 
 }  // namespace varneth
