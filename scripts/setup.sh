@@ -10,8 +10,8 @@ BUILD_TYPE="${VARNETH_BUILD_TYPE:-Release}"
 
 # Everything the build, the tests and the program need on a fresh Debian.
 PACKAGES=(
-  cmake ninja-build g++
-  qt6-base-dev libgl-dev
+  cmake ninja-build g++ pkgconf
+  qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev
   fonts-dejavu-core
@@ -20,6 +20,9 @@ PACKAGES=(
   dpkg-dev file desktop-file-utils appstream groff-base
   # scripts/check-format.
   clang-format
+  # The desktop tests: an X server and a window manager of their own, and
+  # XTest for their clicks.
+  xvfb openbox libxcb-xtest0-dev
 )
 
 missing_packages() {

@@ -2,6 +2,7 @@
 
 #include "resources/compiled_resources.h"
 #include "shell/analyzer_app.h"
+#include "shell/caption_only_hints.h"
 #include "shell/context_menu.h"
 #include "shell/dialogs/widget_picture.h"
 #include "shell/drawing/device_context.h"
@@ -341,6 +342,15 @@ void AnalysisWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     app_.WindowClosed(*this);
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event)
+{
+    // The native window exists now and is not yet mapped: the manager reads
+    // the hints when it takes the window on.
+    if (Kind() != kMainWindow)
+        SetCaptionOnlyHints(*this);
+    QWidget::showEvent(event);
 }
 
 void AnalysisWindow::changeEvent(QEvent* event)

@@ -1,0 +1,427 @@
+// The windows on a real X11 desktop with a window manager: where their frames
+// sit, whom they belong to, how they stack, what the manager may do with them,
+// and that they still work after it did. run_on_x_desktop.sh gives the test
+// program an X server and a window manager of its own.
+#include "resources/command_ids.h"
+#include "shell/app/built_in_windows.h"
+#include "shell/main_window.h"
+#include "shell/window_kind.h"
+#include "tests/desktop/x_desktop.h"
+#include "tests/support/gui_application.h"
+#include "tests/support/shell_test.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace varneth::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The OK button of every help dialog.
+const char* const kDialogOkButton = "id-1";
+
+// Every kind the program declares, for the cases' names and parameters.
+const WindowKinds& BuiltInKinds()
+{
+    static const WindowKinds kinds = [] {
+        WindowKinds declared;
+        CommandTable commands;
+        WindowModuleRegistry registry{declared, commands};
+        RegisterMainWindow(registry);
+        RegisterBuiltInWindows(registry);
+        return declared;
+    }();
+    return kinds;
+}
+
+std::vector<int> EveryKindOfWindow()
+{
+    std::vector<int> kinds;
+    for (const KindSetup* setup : BuiltInKinds().Setups())
+        kinds.push_back(setup->code);
+    return kinds;
+}
+
+xcb_window_t XId(const QWidget& window)
+{
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+// The button that leaves the window: "Exit Program" for the main window.
+int ExitButtonOf(const AnalysisWindow& window)
+{
+    if (window.Kind() == kMainWindow)
+        return kExitProgram;
+    return window.Button(kFirstLevelExit) ? kFirstLevelExit : kSecondLevelExit;
+}
+
+std::string NameOf(int kind)
+{
+    std::string name;
+    for (const char* c = BuiltInKinds().Setup(kind).caption; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    }
+    return name;
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Connected()) << "no X server at $DISPLAY: tests/desktop/run_on_x_desktop.sh starts one";
+        static const bool managerReady = desktop.WaitForWindowManager(20s);
+        ASSERT_TRUE(managerReady) << "no window manager came up";
+        EnsureApplication();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        app = std::make_unique<AnalyzerApp>(DeliveredHistory(dir.filePath(QStringLiteral("history.csv"))),
+                                            RegisterBuiltInWindows);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            SaveScreenshot();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The next case starts on an empty desktop.
+        EXPECT_TRUE(WaitUntil([this] { return desktop.StackingOrder().empty(); })) << "windows left on the screen";
+    }
+
+    // Opens the window of `kind` as the user does, with the windows below it,
+    // each once it is up on the screen; null (and a failure) if one is not.
+    AnalysisWindow* Open(int kind)
+    {
+        if (kind == kMainWindow) {
+            app->OpenMainWindow();
+        } else {
+            const KindSetup& setup = app->Kinds().Setup(kind);
+            AnalysisWindow* parent = Open(setup.parentKind);
+            if (!parent)
+                return nullptr;
+            parent->Button(setup.parentKind == kMainWindow ? setup.openedBy : kOpenOverSelection)->click();
+        }
+        AnalysisWindow* opened = app->TopWindow();
+        if (!opened || opened->Kind() != kind) {
+            ADD_FAILURE() << "window " << kind << " did not open";
+            return nullptr;
+        }
+        if (!WaitUntil([&] { return ShownOnTop(*opened); })) {
+            ADD_FAILURE() << "window " << kind << " never came up on top: " << Describe(*opened);
+            return nullptr;
+        }
+        return opened;
+    }
+
+    AnalysisWindow* OpenWindowOfKind(int kind) const
+    {
+        for (AnalysisWindow* window : app->OpenWindows()) {
+            if (window->Kind() == kind)
+                return window;
+        }
+        return nullptr;
+    }
+
+    // True once the manager shows `window` framed, in the normal state, on
+    // top, done with any animation of its frame.
+    bool ShownOnTop(const QWidget& window) const
+    {
+        const xcb_window_t id = XId(window);
+        const std::vector<xcb_window_t> stack = desktop.StackingOrder();
+        return !stack.empty() && stack.back() == id && desktop.State(id) == WmState::Normal &&
+               desktop.IsViewable(id) && desktop.FrameSettled(id);
+    }
+
+    // What the manager made of `window`, for a failure's message.
+    std::string Describe(const QWidget& window) const
+    {
+        const xcb_window_t id = XId(window);
+        const std::vector<xcb_window_t> stack = desktop.StackingOrder();
+        const QRect frame = desktop.OuterFrame(id);
+        const FrameExtents extents = desktop.Extents(id).value_or(FrameExtents{});
+        std::ostringstream text;
+        text << "on top " << (!stack.empty() && stack.back() == id) << ", state " << static_cast<int>(desktop.State(id))
+             << ", viewable " << desktop.IsViewable(id) << ", frame " << frame.x() << "," << frame.y() << " "
+             << frame.width() << "x" << frame.height() << ", extents " << extents.left << "," << extents.right << ","
+             << extents.top << "," << extents.bottom << ", client at " << desktop.ClientOrigin(id).x() << ","
+             << desktop.ClientOrigin(id).y() << " " << desktop.ClientSize(id).width() << "x"
+             << desktop.ClientSize(id).height();
+        return text.str();
+    }
+
+    // True when every open window is shown in its place, each above the one
+    // it belongs to, the open window on top.
+    bool AllShownInOrder() const
+    {
+        const std::vector<AnalysisWindow*> open = app->OpenWindows();
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const xcb_window_t id = XId(*open[i]);
+            if (desktop.State(id) != WmState::Normal || !desktop.IsViewable(id) || !desktop.FrameSettled(id) ||
+                desktop.FrameOrigin(id) != QPoint(0, 0))
+                return false;
+            if (i > 0 && !desktop.StackedAbove(id, XId(*open[i - 1])))
+                return false;
+        }
+        return ShownOnTop(*open.back());
+    }
+
+    // The middle of `widget` on the screen, from where X put its window.
+    QPoint OnScreen(const QWidget& widget) const
+    {
+        return desktop.ClientOrigin(XId(*widget.window())) + widget.mapTo(widget.window(), widget.rect().center());
+    }
+
+    // Presses the button `id` of `window` with the mouse, through the server.
+    void ClickButton(const AnalysisWindow& window, int id)
+    {
+        QPushButton* button = window.Button(id);
+        ASSERT_NE(button, nullptr) << "no button " << id << " in window " << window.Kind();
+        desktop.Click(OnScreen(*button));
+    }
+
+    // The screen at a failure, beside the test program's build files.
+    void SaveScreenshot() const
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QString name = QStringLiteral("screen-%1-%2.png")
+                           .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+        name.replace(QLatin1Char('/'), QLatin1Char('-'));
+        const QString path = QStringLiteral(VARNETH_SCREENSHOT_DIR "/") + name;
+        if (desktop.Screenshot().save(path))
+            std::cerr << "screen saved as " << path.toStdString() << "\n";
+    }
+
+    QTemporaryDir dir;
+    XDesktop desktop;
+    std::unique_ptr<AnalyzerApp> app;
+};
+
+// --- every kind of window ------------------------------------------------------
+
+class EveryKind : public DesktopTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryKind, FrameAtTheTopLeftWithItsCaptionOnScreen)
+{
+    AnalysisWindow* window = Open(GetParam());
+    ASSERT_NE(window, nullptr);
+    const xcb_window_t id = XId(*window);
+
+    WaitUntil([&] { return desktop.FrameOrigin(id) == QPoint(0, 0); });
+    const std::optional<FrameExtents> frame = desktop.Extents(id);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(desktop.FrameOrigin(id), QPoint(0, 0));
+    // The caption bar is what the frame's top has beyond its border.
+    EXPECT_GT(frame->top - frame->bottom, 0) << "no caption bar";
+    // The 640 x 440 client area below the menu bar; the outer size follows.
+    EXPECT_EQ(desktop.ClientSize(id), QSize(640, window->MenuBar()->height() + 440));
+    EXPECT_EQ(window->ClientArea()->size(), QSize(640, 440));
+}
+
+TEST_P(EveryKind, OffersNoMinimizeOrMaximizeUnlessItIsTheMainWindow)
+{
+    AnalysisWindow* window = Open(GetParam());
+    ASSERT_NE(window, nullptr);
+    const MotifHints motif = desktop.Motif(XId(*window));
+    const bool main = window->Kind() == kMainWindow;
+
+    // Managers that honour the hints show these controls; openbox, for one,
+    // offers minimize whatever they say.
+    EXPECT_EQ(motif.Offers(MotifHints::kFunctionMinimize), main);
+    EXPECT_EQ(motif.Shows(MotifHints::kDecorationMinimize), main);
+    EXPECT_FALSE(motif.Offers(MotifHints::kFunctionMaximize));
+    EXPECT_FALSE(motif.Shows(MotifHints::kDecorationMaximize));
+    // Only the main window has a system menu and can be closed by the manager.
+    EXPECT_EQ(motif.Offers(MotifHints::kFunctionClose), main);
+    if (!main) {
+        EXPECT_FALSE(motif.Shows(MotifHints::kDecorationMenu));
+    }
+
+    const std::vector<std::string> allowed = desktop.AllowedActions(XId(*window));
+    EXPECT_EQ(std::count(allowed.begin(), allowed.end(), "_NET_WM_ACTION_MAXIMIZE_HORZ"), 0);
+    EXPECT_EQ(std::count(allowed.begin(), allowed.end(), "_NET_WM_ACTION_MAXIMIZE_VERT"), 0);
+}
+
+TEST_P(EveryKind, OwnedByItsParentStaysAboveWhenWindowsBelowAreActivatedAndItsExitWorks)
+{
+    AnalysisWindow* window = Open(GetParam());
+    ASSERT_NE(window, nullptr);
+    const xcb_window_t id = XId(*window);
+
+    if (AnalysisWindow* parent = window->ParentWindow()) {
+        EXPECT_EQ(desktop.TransientFor(id), XId(*parent));
+    } else {
+        EXPECT_FALSE(desktop.TransientFor(id).has_value());
+    }
+    // A click on the parent's caption or Alt+Tab activates a window below:
+    // the open window stays above each.
+    for (AnalysisWindow* below = window->ParentWindow(); below; below = below->ParentWindow()) {
+        desktop.Activate(XId(*below));
+        EXPECT_TRUE(WaitUntil([&] { return desktop.ActiveWindow() == XId(*below); }))
+            << "window " << below->Kind() << " not activated";
+        EXPECT_TRUE(AllShownInOrder()) << "window " << below->Kind() << " came above the open window";
+    }
+
+    // The mouse reaches the open window: its exit closes it.
+    AnalysisWindow* parent = window->ParentWindow();
+    const int stateBelow = parent ? parent->Kind() : 0;
+    ClickButton(*window, ExitButtonOf(*window));
+    if (parent) {
+        EXPECT_TRUE(WaitUntil([&] { return app->TopWindow() == parent && !desktop.IsManaged(id); }));
+        EXPECT_EQ(app->State().WindowState, stateBelow);
+    } else {
+        EXPECT_TRUE(WaitUntil([&] { return app->Finished(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(EveryKindOfWindow()),
+                         [](const ::testing::TestParamInfo<int>& param) { return NameOf(param.param); });
+
+// --- help dialogs over the windows ----------------------------------------------
+
+enum class CloseBy { OkButton, Manager };
+
+struct DialogCase {
+    int kind;     // the window the dialog opens over
+    int command;  // its Help (or About) item
+    CloseBy closeBy;
+};
+
+// What the dialog looked like while it ran.
+struct SeenDialog {
+    bool shown = false;
+    std::optional<xcb_window_t> owner;
+    bool aboveItsWindow = false;
+    QPoint frame;
+    std::optional<FrameExtents> extents;
+    MotifHints motif;
+    bool closed = false;
+};
+
+class HelpDialog : public DesktopTest, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(HelpDialog, ComesUpOverItsWindowWithACaptionAndACloseControlOnly)
+{
+    const DialogCase& c = GetParam();
+    AnalysisWindow* window = Open(c.kind);
+    ASSERT_NE(window, nullptr);
+
+    SeenDialog seen;
+    // The dialog runs modally inside the command; it is looked at and closed
+    // from within its own loop.
+    QTimer::singleShot(0, window, [&] {
+        QPointer<QWidget> dialog;
+        seen.shown = WaitUntil([&] {
+            dialog = QApplication::activeModalWidget();
+            return dialog && ShownOnTop(*dialog);
+        });
+        if (!dialog)
+            return;
+        const xcb_window_t id = XId(*dialog);
+        seen.owner = desktop.TransientFor(id);
+        seen.aboveItsWindow = desktop.StackedAbove(id, XId(*window));
+        seen.frame = desktop.FrameOrigin(id);
+        seen.extents = desktop.Extents(id);
+        seen.motif = desktop.Motif(id);
+        if (c.closeBy == CloseBy::OkButton) {
+            if (auto* ok = dialog->findChild<QPushButton*>(QString::fromLatin1(kDialogOkButton)))
+                desktop.Click(OnScreen(*ok));
+        } else {
+            desktop.Close(id);
+        }
+        seen.closed = WaitUntil([&] { return !dialog || !dialog->isVisible(); });
+        // Never left hanging in its loop.
+        if (dialog && dialog->isVisible())
+            static_cast<QDialog*>(dialog.data())->reject();
+    });
+    window->Command(c.command);
+
+    ASSERT_TRUE(seen.shown) << "the dialog never came up on top";
+    EXPECT_EQ(seen.owner, XId(*window));
+    EXPECT_TRUE(seen.aboveItsWindow);
+    ASSERT_TRUE(seen.extents.has_value());
+    EXPECT_GE(seen.frame.x(), 0);
+    EXPECT_GE(seen.frame.y(), 0) << "caption above the screen";
+    EXPECT_GT(seen.extents->top - seen.extents->bottom, 0) << "no caption bar";
+    EXPECT_TRUE(seen.motif.Offers(MotifHints::kFunctionClose));
+    EXPECT_FALSE(seen.motif.Offers(MotifHints::kFunctionMinimize));
+    EXPECT_FALSE(seen.motif.Offers(MotifHints::kFunctionMaximize));
+    EXPECT_FALSE(seen.motif.Shows(MotifHints::kDecorationMinimize));
+    EXPECT_FALSE(seen.motif.Shows(MotifHints::kDecorationMaximize));
+    EXPECT_TRUE(seen.closed) << "the dialog did not close";
+
+    // The window below is on top again and works.
+    ASSERT_TRUE(WaitUntil([&] { return AllShownInOrder(); }));
+    ClickButton(*window, ExitButtonOf(*window));
+    EXPECT_TRUE(WaitUntil([&] { return app->TopWindow() != window || app->Finished(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, HelpDialog,
+    ::testing::Values(DialogCase{kMainWindow, kAbout, CloseBy::OkButton},
+                      DialogCase{kRegressionAnalyzer, kRegressionAnalyzerHelp, CloseBy::OkButton},
+                      DialogCase{kRegressionAnalyzer, kRegressionAnalyzerHelp, CloseBy::Manager},
+                      DialogCase{kTrendGraph, kTrendGraphHelp, CloseBy::OkButton},
+                      DialogCase{kDrawEntry, kDrawEntryHelp, CloseBy::Manager}),
+    [](const ::testing::TestParamInfo<DialogCase>& param) {
+        return NameOf(param.param.kind) + (param.param.closeBy == CloseBy::OkButton ? "Ok" : "ClosedByManager");
+    });
+
+// --- minimized by the manager -----------------------------------------------------
+
+struct MinimizeCase {
+    const char* name;
+    int open;       // the open window
+    int minimized;  // the window the manager minimizes
+};
+
+class MinimizedByTheManager : public DesktopTest, public ::testing::WithParamInterface<MinimizeCase> {};
+
+TEST_P(MinimizedByTheManager, RestoringTheMainWindowBringsTheOpenWindowBackOnTopAndWorking)
+{
+    const MinimizeCase& c = GetParam();
+    AnalysisWindow* open = Open(c.open);
+    ASSERT_NE(open, nullptr);
+    AnalysisWindow* minimized = OpenWindowOfKind(c.minimized);
+    ASSERT_NE(minimized, nullptr);
+
+    desktop.Iconify(XId(*minimized));
+    ASSERT_TRUE(WaitUntil([&] {
+        return desktop.State(XId(*minimized)) == WmState::Iconic && !desktop.IsViewable(XId(*minimized));
+    })) << "the manager did not minimize window " << c.minimized;
+
+    // The user brings the program back through the main window's taskbar entry.
+    desktop.Activate(XId(*app->MainWindow()));
+    EXPECT_TRUE(WaitUntil([&] { return AllShownInOrder(); }))
+        << "the windows did not all come back in order; the open window: " << Describe(*open);
+    for (AnalysisWindow* window : app->OpenWindows())
+        EXPECT_FALSE(window->isMinimized()) << "window " << window->Kind();
+
+    const int before = app->State().TestedNumber;
+    ClickButton(*open, kNumberUp);
+    EXPECT_TRUE(WaitUntil([&] { return app->State().TestedNumber == before % 39 + 1; }))
+        << "the open window did not take the click";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MinimizedByTheManager,
+    ::testing::Values(MinimizeCase{"AnalysisWindow", kRegressionAnalyzer, kRegressionAnalyzer},
+                      MinimizeCase{"MainWindowUnderAnalysisWindow", kRegressionAnalyzer, kMainWindow},
+                      MinimizeCase{"SecondLevelWindow", kTrendGraph, kTrendGraph},
+                      MinimizeCase{"DateWindowUnderSecondLevelWindow", kTrendGraph, kTrendSelect},
+                      MinimizeCase{"MainWindowUnderSecondLevelWindow", kTrendGraph, kMainWindow}),
+    [](const ::testing::TestParamInfo<MinimizeCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace varneth::testing

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a test program on an X server and a window manager of its own: Xvfb on
+# a free display, openbox on it (its stock set-up, none of the user's), the
+# program on Qt's xcb platform. Whatever is started here ends with it.
+# Exit status: the program's; 77 (skipped) when Xvfb or openbox is missing.
+set -uo pipefail
+
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+    echo "Xvfb or openbox is not installed (scripts/test installs them): skipped" >&2
+    exit 77
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/varneth-x-desktop.XXXXXX")"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# Xvfb picks a free display itself and writes its number once it takes clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+if ! read -r -t 20 number <"$work/display" || [ -z "$number" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$number"
+
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# The program waits for the manager itself (its root window check); the
+# timeout keeps a hung case from holding up the run.
+QT_QPA_PLATFORM=xcb timeout --kill-after=10 "${VARNETH_X_DESKTOP_TIMEOUT:-240}" "$@"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- openbox log" >&2
+    cat "$work/openbox.log" >&2
+fi
+exit "$status"

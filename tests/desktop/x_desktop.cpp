@@ -1,0 +1,319 @@
+#include "tests/desktop/x_desktop.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace varneth::testing {
+namespace {
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPtr<Reply> Owned(Reply* reply)
+{
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+constexpr std::uint32_t kIconicState = 3;
+constexpr std::uint32_t kSourcePager = 2;  // a taskbar or pager asks, which managers obey
+
+}  // namespace
+
+XDesktop::XDesktop()
+{
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    connection_ = connection;
+    root_ = screens.data->root;
+}
+
+XDesktop::~XDesktop()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+xcb_atom_t XDesktop::Atom(const char* name) const
+{
+    const auto found = atoms_.find(name);
+    if (found != atoms_.end())
+        return found->second;
+    const auto reply = Owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    atoms_[name] = atom;
+    return atom;
+}
+
+std::string XDesktop::AtomName(xcb_atom_t atom) const
+{
+    const auto reply = Owned(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+    if (!reply)
+        return {};
+    return std::string(xcb_get_atom_name_name(reply.get()),
+                       static_cast<std::size_t>(xcb_get_atom_name_name_length(reply.get())));
+}
+
+std::vector<std::uint32_t> XDesktop::Property32(xcb_window_t window, const char* property) const
+{
+    const auto reply = Owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, Atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool XDesktop::WaitForWindowManager(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const xcb_window_t probe = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(connection_, probe);
+        xcb_flush(connection_);
+        // Each try gets a second; a map the manager missed is not retried by it.
+        const auto tryUntil = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds(1));
+        bool managed = false;
+        while (!managed && std::chrono::steady_clock::now() < tryUntil) {
+            managed = State(probe) == WmState::Normal && Extents(probe).has_value();
+            if (!managed)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        xcb_destroy_window(connection_, probe);
+        xcb_flush(connection_);
+        if (managed) {
+            // Gone from the manager's list before the tests' windows come.
+            while (IsManaged(probe) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<xcb_window_t> XDesktop::StackingOrder() const
+{
+    const std::vector<std::uint32_t> windows = Property32(root_, "_NET_CLIENT_LIST_STACKING");
+    return std::vector<xcb_window_t>(windows.begin(), windows.end());
+}
+
+bool XDesktop::IsManaged(xcb_window_t window) const
+{
+    const std::vector<xcb_window_t> stack = StackingOrder();
+    return std::find(stack.begin(), stack.end(), window) != stack.end();
+}
+
+bool XDesktop::StackedAbove(xcb_window_t upper, xcb_window_t lower) const
+{
+    const std::vector<xcb_window_t> stack = StackingOrder();
+    const auto up = std::find(stack.begin(), stack.end(), upper);
+    const auto low = std::find(stack.begin(), stack.end(), lower);
+    return up != stack.end() && low != stack.end() && up > low;
+}
+
+xcb_window_t XDesktop::ActiveWindow() const
+{
+    const std::vector<std::uint32_t> active = Property32(root_, "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+std::optional<xcb_window_t> XDesktop::TransientFor(xcb_window_t window) const
+{
+    const std::vector<std::uint32_t> owner = Property32(window, "WM_TRANSIENT_FOR");
+    if (owner.empty())
+        return std::nullopt;
+    return owner.front();
+}
+
+std::optional<FrameExtents> XDesktop::Extents(xcb_window_t window) const
+{
+    const std::vector<std::uint32_t> extents = Property32(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4)
+        return std::nullopt;
+    return FrameExtents{static_cast<int>(extents[0]), static_cast<int>(extents[1]), static_cast<int>(extents[2]),
+                        static_cast<int>(extents[3])};
+}
+
+QPoint XDesktop::ClientOrigin(xcb_window_t window) const
+{
+    const auto reply = Owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-10000, -10000);
+}
+
+QSize XDesktop::ClientSize(xcb_window_t window) const
+{
+    const auto reply = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    return reply ? QSize(reply->width, reply->height) : QSize();
+}
+
+QPoint XDesktop::FrameOrigin(xcb_window_t window) const
+{
+    const FrameExtents extents = Extents(window).value_or(FrameExtents{});
+    return ClientOrigin(window) - QPoint(extents.left, extents.top);
+}
+
+QRect XDesktop::OuterFrame(xcb_window_t window) const
+{
+    // The frame is the window's ancestor just below the root.
+    xcb_window_t frame = window;
+    for (;;) {
+        const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, frame), nullptr));
+        if (!tree)
+            return {};
+        if (tree->parent == root_ || tree->parent == XCB_NONE)
+            break;
+        frame = tree->parent;
+    }
+    const auto geometry = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, frame), nullptr));
+    if (!geometry)
+        return {};
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                 geometry->height + 2 * geometry->border_width);
+}
+
+bool XDesktop::FrameSettled(xcb_window_t window) const
+{
+    const std::optional<FrameExtents> extents = Extents(window);
+    if (!extents)
+        return false;
+    const QSize client = ClientSize(window);
+    const QSize full(client.width() + extents->left + extents->right, client.height() + extents->top + extents->bottom);
+    return OuterFrame(window) == QRect(FrameOrigin(window), full);
+}
+
+bool XDesktop::IsViewable(xcb_window_t window) const
+{
+    const auto reply = Owned(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+WmState XDesktop::State(xcb_window_t window) const
+{
+    const std::vector<std::uint32_t> state = Property32(window, "WM_STATE");
+    if (state.empty())
+        return WmState::None;
+    switch (state.front()) {
+    case 0:
+        return WmState::Withdrawn;
+    case 1:
+        return WmState::Normal;
+    case kIconicState:
+        return WmState::Iconic;
+    default:
+        return WmState::None;
+    }
+}
+
+MotifHints XDesktop::Motif(xcb_window_t window) const
+{
+    const std::vector<std::uint32_t> hints = Property32(window, "_MOTIF_WM_HINTS");
+    MotifHints motif;
+    if (hints.size() >= 3) {
+        motif.flags = hints[0];
+        motif.functions = hints[1];
+        motif.decorations = hints[2];
+    }
+    return motif;
+}
+
+std::vector<std::string> XDesktop::AllowedActions(xcb_window_t window) const
+{
+    std::vector<std::string> names;
+    for (std::uint32_t atom : Property32(window, "_NET_WM_ALLOWED_ACTIONS"))
+        names.push_back(AtomName(atom));
+    return names;
+}
+
+QImage XDesktop::Screenshot() const
+{
+    const auto geometry = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+    if (!geometry)
+        return {};
+    const auto image = Owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0, geometry->width, geometry->height, ~0u),
+        nullptr));
+    const int bytes = image ? xcb_get_image_data_length(image.get()) : 0;
+    // A 24-bit screen comes as 32 bits a pixel, which is Qt's RGB32.
+    if (bytes != geometry->width * geometry->height * 4)
+        return {};
+    return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+void XDesktop::SendToRoot(xcb_window_t window, const char* messageType, const std::array<std::uint32_t, 5>& data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(messageType);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+void XDesktop::Activate(xcb_window_t window)
+{
+    SendToRoot(window, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+void XDesktop::Iconify(xcb_window_t window)
+{
+    SendToRoot(window, "WM_CHANGE_STATE", {kIconicState, 0, 0, 0, 0});
+}
+
+void XDesktop::Close(xcb_window_t window)
+{
+    SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kSourcePager, 0, 0, 0});
+}
+
+void XDesktop::Click(QPoint screen)
+{
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<std::int16_t>(screen.x()),
+                        static_cast<std::int16_t>(screen.y()), 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        // The program runs for a moment, then the condition is looked at again.
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+}  // namespace varneth::testing
