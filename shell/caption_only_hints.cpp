@@ -37,10 +37,16 @@ void SetCaptionOnlyHints(QWidget& window)
     if (!atom)
         return;
     // Flags, functions, decorations, input mode, status.
-    const std::uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kFunctionMove,
-                                    kDecorationBorder | kDecorationTitle, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.internalWinId()),
-                        atom->atom, atom->atom, 32, 5, hints);
+    const std::uint32_t hints[5] = {
+        kFunctionsGiven | kDecorationsGiven, kFunctionMove, kDecorationBorder | kDecorationTitle, 0, 0};
+    xcb_change_property(connection,
+                        XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.internalWinId()),
+                        atom->atom,
+                        atom->atom,
+                        32,
+                        5,
+                        hints);
     xcb_flush(connection);
     std::free(atom);
 }

@@ -140,8 +140,8 @@ protected:
     {
         const xcb_window_t id = XId(window);
         const std::vector<xcb_window_t> stack = desktop.StackingOrder();
-        return !stack.empty() && stack.back() == id && desktop.State(id) == WmState::Normal &&
-               desktop.IsViewable(id) && desktop.FrameSettled(id);
+        return !stack.empty() && stack.back() == id && desktop.State(id) == WmState::Normal && desktop.IsViewable(id) &&
+               desktop.FrameSettled(id);
     }
 
     // What the manager made of `window`, for a failure's message.
@@ -195,8 +195,8 @@ protected:
     void SaveScreenshot() const
     {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString name = QStringLiteral("screen-%1-%2.png")
-                           .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+        QString name =
+            QStringLiteral("screen-%1-%2.png").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
         name.replace(QLatin1Char('/'), QLatin1Char('-'));
         const QString path = QStringLiteral(VARNETH_SCREENSHOT_DIR "/") + name;
         if (desktop.Screenshot().save(path))
@@ -367,16 +367,16 @@ TEST_P(HelpDialog, ComesUpOverItsWindowWithACaptionAndACloseControlOnly)
     EXPECT_TRUE(WaitUntil([&] { return app->TopWindow() != window || app->Finished(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, HelpDialog,
-    ::testing::Values(DialogCase{kMainWindow, kAbout, CloseBy::OkButton},
-                      DialogCase{kRegressionAnalyzer, kRegressionAnalyzerHelp, CloseBy::OkButton},
-                      DialogCase{kRegressionAnalyzer, kRegressionAnalyzerHelp, CloseBy::Manager},
-                      DialogCase{kTrendGraph, kTrendGraphHelp, CloseBy::OkButton},
-                      DialogCase{kDrawEntry, kDrawEntryHelp, CloseBy::Manager}),
-    [](const ::testing::TestParamInfo<DialogCase>& param) {
-        return NameOf(param.param.kind) + (param.param.closeBy == CloseBy::OkButton ? "Ok" : "ClosedByManager");
-    });
+INSTANTIATE_TEST_SUITE_P(Dialogs, HelpDialog,
+                         ::testing::Values(DialogCase{kMainWindow, kAbout, CloseBy::OkButton},
+                                           DialogCase{kRegressionAnalyzer, kRegressionAnalyzerHelp, CloseBy::OkButton},
+                                           DialogCase{kRegressionAnalyzer, kRegressionAnalyzerHelp, CloseBy::Manager},
+                                           DialogCase{kTrendGraph, kTrendGraphHelp, CloseBy::OkButton},
+                                           DialogCase{kDrawEntry, kDrawEntryHelp, CloseBy::Manager}),
+                         [](const ::testing::TestParamInfo<DialogCase>& param) {
+                             return NameOf(param.param.kind) +
+                                    (param.param.closeBy == CloseBy::OkButton ? "Ok" : "ClosedByManager");
+                         });
 
 // --- minimized by the manager -----------------------------------------------------
 
@@ -399,7 +399,8 @@ TEST_P(MinimizedByTheManager, RestoringTheMainWindowBringsTheOpenWindowBackOnTop
     desktop.Iconify(XId(*minimized));
     ASSERT_TRUE(WaitUntil([&] {
         return desktop.State(XId(*minimized)) == WmState::Iconic && !desktop.IsViewable(XId(*minimized));
-    })) << "the manager did not minimize window " << c.minimized;
+    })) << "the manager did not minimize window "
+        << c.minimized;
 
     // The user brings the program back through the main window's taskbar entry.
     desktop.Activate(XId(*app->MainWindow()));

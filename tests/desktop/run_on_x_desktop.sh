@@ -39,8 +39,12 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
 # The program waits for the manager itself (its root window check); the
-# timeout keeps a hung case from holding up the run.
-QT_QPA_PLATFORM=xcb timeout --kill-after=10 "${VARNETH_X_DESKTOP_TIMEOUT:-240}" "$@"
+# timeout keeps a hung case from holding up the run. It runs in the
+# background so that a signal to this script ends everything at once.
+QT_QPA_PLATFORM=xcb timeout --kill-after=10 "${VARNETH_X_DESKTOP_TIMEOUT:-240}" "$@" &
+program=$!
+pids=("$program" "${pids[@]}")
+wait "$program"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- openbox log" >&2

@@ -74,7 +74,8 @@ std::string XDesktop::AtomName(xcb_atom_t atom) const
 std::vector<std::uint32_t> XDesktop::Property32(xcb_window_t window, const char* property) const
 {
     const auto reply = Owned(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, Atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        connection_,
+        xcb_get_property(connection_, 0, window, Atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
         nullptr));
     if (!reply || reply->format != 32)
         return {};
@@ -87,8 +88,19 @@ bool XDesktop::WaitForWindowManager(std::chrono::milliseconds timeout)
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         const xcb_window_t probe = xcb_generate_id(connection_);
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(connection_,
+                          XCB_COPY_FROM_PARENT,
+                          probe,
+                          root_,
+                          0,
+                          0,
+                          10,
+                          10,
+                          0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT,
+                          0,
+                          nullptr);
         xcb_map_window(connection_, probe);
         xcb_flush(connection_);
         // Each try gets a second; a map the manager missed is not retried by it.
@@ -150,7 +162,9 @@ std::optional<FrameExtents> XDesktop::Extents(xcb_window_t window) const
     const std::vector<std::uint32_t> extents = Property32(window, "_NET_FRAME_EXTENTS");
     if (extents.size() != 4)
         return std::nullopt;
-    return FrameExtents{static_cast<int>(extents[0]), static_cast<int>(extents[1]), static_cast<int>(extents[2]),
+    return FrameExtents{static_cast<int>(extents[0]),
+                        static_cast<int>(extents[1]),
+                        static_cast<int>(extents[2]),
                         static_cast<int>(extents[3])};
 }
 
@@ -188,7 +202,9 @@ QRect XDesktop::OuterFrame(xcb_window_t window) const
     const auto geometry = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, frame), nullptr));
     if (!geometry)
         return {};
-    return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+    return QRect(geometry->x,
+                 geometry->y,
+                 geometry->width + 2 * geometry->border_width,
                  geometry->height + 2 * geometry->border_width);
 }
 
@@ -204,8 +220,8 @@ bool XDesktop::FrameSettled(xcb_window_t window) const
 
 bool XDesktop::IsViewable(xcb_window_t window) const
 {
-    const auto reply = Owned(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    const auto reply =
+        Owned(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -259,7 +275,10 @@ QImage XDesktop::Screenshot() const
     // A 24-bit screen comes as 32 bits a pixel, which is Qt's RGB32.
     if (bytes != geometry->width * geometry->height * 4)
         return {};
-    return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
+    return QImage(xcb_get_image_data(image.get()),
+                  geometry->width,
+                  geometry->height,
+                  geometry->width * 4,
                   QImage::Format_RGB32)
         .copy();
 }
@@ -272,7 +291,9 @@ void XDesktop::SendToRoot(xcb_window_t window, const char* messageType, const st
     event.window = window;
     event.type = Atom(messageType);
     std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(connection_, 0, root_,
+    xcb_send_event(connection_,
+                   0,
+                   root_,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection_);
@@ -295,8 +316,14 @@ void XDesktop::Close(xcb_window_t window)
 
 void XDesktop::Click(QPoint screen)
 {
-    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<std::int16_t>(screen.x()),
-                        static_cast<std::int16_t>(screen.y()), 0);
+    xcb_test_fake_input(connection_,
+                        XCB_MOTION_NOTIFY,
+                        0,
+                        XCB_CURRENT_TIME,
+                        root_,
+                        static_cast<std::int16_t>(screen.x()),
+                        static_cast<std::int16_t>(screen.y()),
+                        0);
     xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection_);

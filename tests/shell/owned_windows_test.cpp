@@ -62,11 +62,12 @@ TEST_P(MinimizedWindow, AMinimizedWindowAboveTheUncoveredOneComesBackOnTop)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MinimizedWindow,
-    ::testing::Values(MinimizedCase{"AnalysisActivatedMain", {kOpenRegressionAnalyzer}, 1, 0, Uncover::Activate},
-                      MinimizedCase{"AnalysisRestoredMain", {kOpenRegressionAnalyzer}, 1, 0, Uncover::Restore},
-                      MinimizedCase{"GraphActivatedMain", {kOpenTrendSelect, kOpenOverSelection}, 2, 0, Uncover::Activate},
-                      MinimizedCase{"GraphActivatedDateWindow", {kOpenTrendSelect, kOpenOverSelection}, 2, 1, Uncover::Activate},
-                      MinimizedCase{"DateWindowRestoredMain", {kOpenTrendSelect, kOpenOverSelection}, 1, 0, Uncover::Restore}),
+    ::testing::Values(
+        MinimizedCase{"AnalysisActivatedMain", {kOpenRegressionAnalyzer}, 1, 0, Uncover::Activate},
+        MinimizedCase{"AnalysisRestoredMain", {kOpenRegressionAnalyzer}, 1, 0, Uncover::Restore},
+        MinimizedCase{"GraphActivatedMain", {kOpenTrendSelect, kOpenOverSelection}, 2, 0, Uncover::Activate},
+        MinimizedCase{"GraphActivatedDateWindow", {kOpenTrendSelect, kOpenOverSelection}, 2, 1, Uncover::Activate},
+        MinimizedCase{"DateWindowRestoredMain", {kOpenTrendSelect, kOpenOverSelection}, 1, 0, Uncover::Restore}),
     [](const ::testing::TestParamInfo<MinimizedCase>& param) { return std::string(param.param.name); });
 
 TEST_F(OwnedWindows, AWindowNotMinimizedIsLeftWhereItIs)
