@@ -5,10 +5,12 @@
 #include "shell/dialogs/dialog_template.h"
 #include "shell/main_window.h"
 #include "shell/menu_resource.h"
+#include "shell/question_box.h"
 #include "shell/shared_commands.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,6 +33,13 @@ void CheckDeclaredResources(const WindowKinds& kinds)
     }
 }
 
+// The file dialogs offer the type of file they are about.
+QString FileFilterFor(const QString& suggested)
+{
+    return suggested.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? QStringLiteral("CSV files (*.csv)")
+                                                                           : QStringLiteral("PNG pictures (*.png)");
+}
+
 }  // namespace
 
 AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registerModules)
@@ -39,9 +48,18 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
       messageRunner_([](QWidget* parent, const QString& title, const QString& text) {
           QMessageBox::warning(parent, title, text);
       }),
+      informationRunner_([](QWidget* parent, const QString& title, const QString& text) {
+          QMessageBox::information(parent, title, text);
+      }),
       saveFileNameRunner_([](QWidget* parent, const QString& title, const QString& suggested) {
-          return QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG pictures (*.png)"));
-      })
+          return QFileDialog::getSaveFileName(parent, title, suggested, FileFilterFor(suggested));
+      }),
+      openFileNameRunner_([](QWidget* parent, const QString& title) {
+          return QFileDialog::getOpenFileName(parent, title,
+                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                              QStringLiteral("CSV files (*.csv);;All files (*)"));
+      }),
+      questionRunner_(AskWithQuestionBox)
 {
     RegisterSharedCommands(commands_);
     WindowModuleRegistry registry{kinds_, commands_};
@@ -126,9 +144,24 @@ void AnalyzerApp::ShowMessage(QWidget* parent, const QString& title, const QStri
     messageRunner_(parent, title, text);
 }
 
+void AnalyzerApp::ShowInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    informationRunner_(parent, title, text);
+}
+
 QString AnalyzerApp::AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested)
 {
     return saveFileNameRunner_(parent, title, suggested);
+}
+
+QString AnalyzerApp::AskOpenFileName(QWidget* parent, const QString& title)
+{
+    return openFileNameRunner_(parent, title);
+}
+
+bool AnalyzerApp::AskQuestion(QWidget* parent, const QString& title, const QString& text, const QString& acceptText)
+{
+    return questionRunner_(parent, title, text, acceptText);
 }
 
 void AnalyzerApp::WindowClosed(AnalysisWindow& window)

@@ -31,6 +31,12 @@ public:
     // Asks modally for the name of a file to write, starting from `suggested`;
     // empty when the user cancels.
     using SaveFileNameRunner = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
+    // Asks modally for a file to read; empty when the user cancels.
+    using OpenFileNameRunner = std::function<QString(QWidget* parent, const QString& title)>;
+    // Asks modally whether to go on: true for `acceptText` (the default
+    // button), false for Cancel.
+    using QuestionRunner =
+        std::function<bool(QWidget* parent, const QString& title, const QString& text, const QString& acceptText)>;
 
     // Registers the shared commands, the main window, through
     // `registerModules` the window modules, and the help items of them all.
@@ -68,9 +74,19 @@ public:
     // A warning the user must acknowledge (a save that failed); tests replace the runner.
     void ShowMessage(QWidget* parent, const QString& title, const QString& text);
     void SetMessageRunner(MessageRunner runner) { messageRunner_ = std::move(runner); }
-    // The file dialog of "Save Picture As..."; tests replace the runner.
+    // An answer the user reads (how unusual the counts are); tests replace the runner.
+    void ShowInformation(QWidget* parent, const QString& title, const QString& text);
+    void SetInformationRunner(MessageRunner runner) { informationRunner_ = std::move(runner); }
+    // The file dialog of "Save Picture As..." and "Export History...", which
+    // offers the suggested name's type of file; tests replace the runner.
     QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested);
     void SetSaveFileNameRunner(SaveFileNameRunner runner) { saveFileNameRunner_ = std::move(runner); }
+    // The file dialog of "Import Draws..."; tests replace the runner.
+    QString AskOpenFileName(QWidget* parent, const QString& title);
+    void SetOpenFileNameRunner(OpenFileNameRunner runner) { openFileNameRunner_ = std::move(runner); }
+    // The confirmation of an import; tests replace the runner.
+    bool AskQuestion(QWidget* parent, const QString& title, const QString& text, const QString& acceptText);
+    void SetQuestionRunner(QuestionRunner runner) { questionRunner_ = std::move(runner); }
 
     // True once the main window has closed, which ends the program.
     bool Finished() const { return finished_; }
@@ -89,7 +105,10 @@ private:
     std::unique_ptr<AnalysisWindow> mainWindow_;
     DialogRunner dialogRunner_;
     MessageRunner messageRunner_;
+    MessageRunner informationRunner_;
     SaveFileNameRunner saveFileNameRunner_;
+    OpenFileNameRunner openFileNameRunner_;
+    QuestionRunner questionRunner_;
     bool finished_ = false;
 };
 

@@ -8,7 +8,10 @@
 #include "shell/app_state.h"
 #include "shell/drawing/images.h"
 #include "shell/drawing/primitives.h"
+#include "shell/history_transfer.h"
 #include "shell/window_modules.h"
+
+#include <QMenu>
 
 namespace varneth {
 namespace {
@@ -77,6 +80,7 @@ void MainWindowBehaviour::Construct(AnalysisWindow& window)
     state.TestedNumber = 1;
     InitResources();
     titleBitmap_ = QImage(QString::fromLatin1(Images::TitleBitmap));
+    AcceptDroppedResults(window);
 }
 
 void MainWindowBehaviour::Paint(AnalysisWindow&, DeviceContext& dc)
@@ -88,6 +92,15 @@ void MainWindowBehaviour::Paint(AnalysisWindow&, DeviceContext& dc)
 void MainWindowBehaviour::WindowAboveExited(AnalysisWindow& window)
 {
     EnableMainMenuHelp(window, true);
+}
+
+void MainWindowBehaviour::AddContextMenuItems(AnalysisWindow& window, QMenu& menu)
+{
+    // The history changes only while no window shows figures of it.
+    if (window.State().WindowState != kMainWindow)
+        return;
+    menu.addAction(QStringLiteral("Import Draws..."), &menu, [&window] { ImportDraws(window); });
+    menu.addAction(QStringLiteral("Export History..."), &menu, [&window] { ExportHistory(window); });
 }
 
 void RegisterMainWindow(WindowModuleRegistry& registry)

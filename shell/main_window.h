@@ -9,7 +9,9 @@ namespace varneth {
 struct WindowModuleRegistry;
 
 // The main window: the title picture above the eleven buttons; its
-// construction makes the first random set and sets TestedNumber to 1.
+// construction makes the first random set and sets TestedNumber to 1. While
+// no other window is open, its right-click menu imports draws and exports
+// the history, and a results file dropped on it is imported.
 class MainWindowBehaviour : public KindBehaviour {
 public:
     static constexpr int kTitleX = 197;
@@ -18,6 +20,7 @@ public:
     void Construct(AnalysisWindow& window) override;
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
     void WindowAboveExited(AnalysisWindow& window) override;
+    void AddContextMenuItems(AnalysisWindow& window, QMenu& menu) override;
 
     const QImage& TitleBitmap() const { return titleBitmap_; }
 

@@ -1,18 +1,25 @@
 // The frequency analyzer window: how often each number was drawn in the
 // span of recent draws chosen with the span buttons 717..721 (served by the
-// shared command table, which sets DrawsToTest and repaints the chart).
+// shared command table, which sets DrawsToTest and repaints the chart). Its
+// right-click menu also tells how unusual the counts of the span are.
 #include "analyses/windows/analysis_windows.h"
 
+#include "analyses/fairness.h"
+#include "analyses/fairness_words.h"
 #include "analyses/figure_tables.h"
 #include "analyses/frequency_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
 #include "resources/command_ids.h"
+#include "history/span_tables.h"
 #include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
 #include "shell/app_state.h"
 #include "shell/drawing/palette.h"
 #include "shell/drawing/primitives.h"
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
+
+#include <QMenu>
 
 namespace varneth {
 namespace {
@@ -44,6 +51,24 @@ public:
         const AppState& state = window.State();
         const FrequencyFigures figures = ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
         return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {figures.title}), figures.counts);
+    }
+
+    void AddContextMenuItems(AnalysisWindow& window, QMenu& menu) override
+    {
+        menu.addAction(QString::fromLatin1(kHowUnusualTitle), &menu, [&window] { ShowHowUnusual(window); });
+    }
+
+private:
+    static constexpr const char* kHowUnusualTitle = "How Unusual Is This?";
+
+    // The fairness test of the span shown, in plain words.
+    static void ShowHowUnusual(AnalysisWindow& window)
+    {
+        const AppState& state = window.State();
+        const FairnessFigures figures =
+            ComputeFairnessFigures(state.history.Store().DrawArchive(), SpanLength[state.DrawsToTest]);
+        window.App().ShowInformation(&window, QString::fromLatin1(kHowUnusualTitle),
+                                     QString::fromStdString(FairnessInPlainWords(figures)));
     }
 };
 

@@ -1,11 +1,13 @@
 // The right-click menu of the analysis, date-selection and entry windows: the picture and the
 // figures to the clipboard or a file, changing nothing in the program.
 #include "shell/context_menu.h"
+#include "analyses/fairness.h"
+#include "analyses/fairness_words.h"
+#include "tests/support/context_menu_probe.h"
 #include "tests/support/shell_test.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QJsonArray>
@@ -55,40 +57,6 @@ protected:
         return Top();
     }
 
-    // A right click at client (x, y): the menu it opens, or null.
-    static QMenu* RightClick(AnalysisWindow& window, QPoint at = QPoint(200, 150))
-    {
-        QWidget* client = window.ClientArea();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
-        QCoreApplication::sendEvent(client, &event);
-        return client->findChild<QMenu*>(QStringLiteral("context-menu"));
-    }
-
-    static QStringList ItemTexts(const QMenu& menu)
-    {
-        QStringList texts;
-        for (const QAction* action : menu.actions())
-            texts << action->text();
-        return texts;
-    }
-
-    // Picks the item `text` of the menu a right click on `window` opens, as the user does:
-    // the menu closes, then the item runs.
-    static void Pick(AnalysisWindow& window, const QString& text)
-    {
-        QMenu* menu = RightClick(window);
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
-                menu->close();
-                action->trigger();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return;
-            }
-        }
-        FAIL() << "no item " << text.toStdString();
-    }
-
     static QStringList CopiedLines() { return QGuiApplication::clipboard()->text().split(QLatin1Char('\n')); }
 
     QString chosenPath;
@@ -96,7 +64,7 @@ protected:
     QStringList messages;
 };
 
-// Every kind but the main window offers the three items, in this order.
+// Every kind but the main window offers the three items, in this order, then its own.
 class MenuOfEveryWindow : public ContextMenu, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
@@ -105,17 +73,50 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
     ASSERT_EQ(window.Kind(), GetParam());
     QMenu* menu = RightClick(window);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(ItemTexts(*menu), (QStringList{QStringLiteral("Copy Picture"), QStringLiteral("Copy Figures"),
-                                             QStringLiteral("Save Picture As...")}));
+    QStringList expected{QStringLiteral("Copy Picture"), QStringLiteral("Copy Figures"),
+                         QStringLiteral("Save Picture As...")};
+    if (GetParam() == kFrequencyAnalyzer)
+        expected << QStringLiteral("How Unusual Is This?");
+    EXPECT_EQ(ItemTexts(*menu), expected);
     EXPECT_TRUE(menu->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(AnalysisDateAndEntryWindows, MenuOfEveryWindow, ::testing::Range(1, kDrawEntry + 1),
                          [](const auto& param) { return "Kind" + std::to_string(param.param); });
 
-TEST_F(ContextMenu, TheMainWindowOffersNone)
+TEST_F(ContextMenu, TheMainWindowOffersImportAndExportOnlyWhileNoOtherWindowIsOpen)
 {
-    EXPECT_EQ(RightClick(Open(kMainWindow)), nullptr);
+    AnalysisWindow& main = Open(kMainWindow);
+    QMenu* menu = RightClick(main);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ItemTexts(*menu), (QStringList{QStringLiteral("Import Draws..."), QStringLiteral("Export History...")}));
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const int kind : {kFrequencyAnalyzer, kEntrySelect, kDrawEntry}) {
+        Open(kind);
+        EXPECT_EQ(RightClick(main), nullptr) << "WindowState " << State().WindowState;
+        while (State().WindowState != kMainWindow)
+            Click(Top(), State().WindowState >= kFrequencyChart ? 1017 : 1013);
+    }
+    EXPECT_NE(RightClick(main), nullptr);
+}
+
+TEST_F(ContextMenu, HowUnusualIsThisTellsTheFairnessOfTheSpanShown)
+{
+    QStringList informations;
+    app->SetInformationRunner([&informations](QWidget*, const QString& title, const QString& text) {
+        informations << title << text;
+    });
+    AnalysisWindow& window = Open(kFrequencyAnalyzer);
+    Click(window, 719);  // the past 50 draws
+    Pick(window, QStringLiteral("How Unusual Is This?"));
+    const FairnessFigures figures = ComputeFairnessFigures(State().history.Store().DrawArchive(), 50);
+    EXPECT_EQ(informations, (QStringList{QStringLiteral("How Unusual Is This?"),
+                                         QString::fromStdString(FairnessInPlainWords(figures))}));
+    EXPECT_TRUE(informations.value(1).startsWith(QStringLiteral("The last 50 draws: "))) << informations.value(1).toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(State().WindowState, kFrequencyAnalyzer);
+    EXPECT_EQ(State().DrawsToTest, 3);
 }
 
 TEST_F(ContextMenu, NoneIsOfferedWhileADialogIsOpen)
