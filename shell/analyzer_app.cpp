@@ -37,7 +37,7 @@ void CheckDeclaredResources(const WindowKinds& kinds)
 QString FileFilterFor(const QString& suggested)
 {
     return suggested.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? QStringLiteral("CSV files (*.csv)")
-                                                                           : QStringLiteral("PNG pictures (*.png)");
+                                                                          : QStringLiteral("PNG pictures (*.png)");
 }
 
 }  // namespace
@@ -55,9 +55,9 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
           return QFileDialog::getSaveFileName(parent, title, suggested, FileFilterFor(suggested));
       }),
       openFileNameRunner_([](QWidget* parent, const QString& title) {
-          return QFileDialog::getOpenFileName(parent, title,
-                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                              QStringLiteral("CSV files (*.csv);;All files (*)"));
+          const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+          return QFileDialog::getOpenFileName(
+              parent, title, folder, QStringLiteral("CSV files (*.csv);;All files (*)"));
       }),
       questionRunner_(AskWithQuestionBox)
 {

@@ -9,8 +9,8 @@
 #include "analyses/figure_tables.h"
 #include "analyses/frequency_analysis.h"
 #include "analyses/windows/number_axis_painter.h"
-#include "resources/command_ids.h"
 #include "history/span_tables.h"
+#include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
@@ -67,8 +67,8 @@ private:
         const AppState& state = window.State();
         const FairnessFigures figures =
             ComputeFairnessFigures(state.history.Store().DrawArchive(), SpanLength[state.DrawsToTest]);
-        window.App().ShowInformation(&window, QString::fromLatin1(kHowUnusualTitle),
-                                     QString::fromStdString(FairnessInPlainWords(figures)));
+        window.App().ShowInformation(
+            &window, QString::fromLatin1(kHowUnusualTitle), QString::fromStdString(FairnessInPlainWords(figures)));
     }
 };
 

@@ -73,8 +73,8 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
     ASSERT_EQ(window.Kind(), GetParam());
     QMenu* menu = RightClick(window);
     ASSERT_NE(menu, nullptr);
-    QStringList expected{QStringLiteral("Copy Picture"), QStringLiteral("Copy Figures"),
-                         QStringLiteral("Save Picture As...")};
+    QStringList expected{
+        QStringLiteral("Copy Picture"), QStringLiteral("Copy Figures"), QStringLiteral("Save Picture As...")};
     if (GetParam() == kFrequencyAnalyzer)
         expected << QStringLiteral("How Unusual Is This?");
     EXPECT_EQ(ItemTexts(*menu), expected);
@@ -104,16 +104,17 @@ TEST_F(ContextMenu, TheMainWindowOffersImportAndExportOnlyWhileNoOtherWindowIsOp
 TEST_F(ContextMenu, HowUnusualIsThisTellsTheFairnessOfTheSpanShown)
 {
     QStringList informations;
-    app->SetInformationRunner([&informations](QWidget*, const QString& title, const QString& text) {
-        informations << title << text;
-    });
+    app->SetInformationRunner(
+        [&informations](QWidget*, const QString& title, const QString& text) { informations << title << text; });
     AnalysisWindow& window = Open(kFrequencyAnalyzer);
     Click(window, 719);  // the past 50 draws
     Pick(window, QStringLiteral("How Unusual Is This?"));
     const FairnessFigures figures = ComputeFairnessFigures(State().history.Store().DrawArchive(), 50);
-    EXPECT_EQ(informations, (QStringList{QStringLiteral("How Unusual Is This?"),
-                                         QString::fromStdString(FairnessInPlainWords(figures))}));
-    EXPECT_TRUE(informations.value(1).startsWith(QStringLiteral("The last 50 draws: "))) << informations.value(1).toStdString();
+    EXPECT_EQ(
+        informations,
+        (QStringList{QStringLiteral("How Unusual Is This?"), QString::fromStdString(FairnessInPlainWords(figures))}));
+    EXPECT_TRUE(informations.value(1).startsWith(QStringLiteral("The last 50 draws: ")))
+        << informations.value(1).toStdString();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(State().WindowState, kFrequencyAnalyzer);
     EXPECT_EQ(State().DrawsToTest, 3);

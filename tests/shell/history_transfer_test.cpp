@@ -1,8 +1,8 @@
 // Draws in and the history out through the main window: "Import Draws...", "Export History..."
 // and a results file dropped on it, all or nothing, only while no other window is open.
+#include "shell/history_transfer.h"
 #include "history/draw_calendar.h"
 #include "resources/command_ids.h"
-#include "shell/history_transfer.h"
 #include "shell/question_box.h"
 #include "tests/support/context_menu_probe.h"
 #include "tests/support/shell_test.h"
@@ -12,11 +12,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace varneth::testing {
@@ -97,8 +99,8 @@ protected:
     // Three draws already stored, then twelve new ones of 1 2 3 4 5.
     QString TwelveNewDraws()
     {
-        QList<QByteArray> rows{StoredRow(kDeliveredDraws - 3), StoredRow(kDeliveredDraws - 2),
-                               StoredRow(kDeliveredDraws - 1)};
+        QList<QByteArray> rows{
+            StoredRow(kDeliveredDraws - 3), StoredRow(kDeliveredDraws - 2), StoredRow(kDeliveredDraws - 1)};
         for (int i = kDeliveredDraws; i < kDeliveredDraws + 12; ++i)
             rows << RowOf(i, "5,4,3,2,1");
         return Results(rows);
@@ -117,8 +119,9 @@ TEST_F(HistoryTransfer, AnAcceptedImportStoresTheDrawsAndTheWindowsShowThem)
     chosenPath = TwelveNewDraws();
     Pick(Main(), QStringLiteral("Import Draws..."));
     EXPECT_EQ(asked, QStringList{QStringLiteral("Import Draws")});
-    EXPECT_EQ(questions, QStringList{QStringLiteral("Import Draws: Add 12 draws, Tuesday January 7, 1997 to "
-                                                    "Saturday January 18, 1997; 3 already present [Import]")});
+    EXPECT_EQ(questions,
+              QStringList{QStringLiteral("Import Draws: Add 12 draws, Tuesday January 7, 1997 to "
+                                         "Saturday January 18, 1997; 3 already present [Import]")});
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(DrawCount(), kDeliveredDraws + 12);
     const HistoryLoad saved = LoadHistoryFile(SaveFile());
@@ -186,15 +189,15 @@ TEST_P(RefusedImport, SaysWhatTheReportToolSaysAndChangesNothing)
     EXPECT_EQ(ReadAll(SaveFile()), ReadAll(kDeliveredHistory));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RefusedImport,
-    ::testing::Values(
-        // The newest stored draw, of Monday January 6, 1997, is 13 20 29 32 39.
-        RefusalCase{"ConflictWithAStoredDraw",
-                    {RowOf(kDeliveredDraws, "1,2,3,4,5"), RowOf(kDeliveredDraws - 1, "1,2,3,4,6")}},
-        RefusalCase{"GapAfterTheNewestDraw", {RowOf(kDeliveredDraws + 1, "1,2,3,4,5")}},
-        RefusalCase{"DayWithoutADraw", {"1997-01-12,1,2,3,4,5"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedImport,
+                         ::testing::Values(
+                             // The newest stored draw, of Monday January 6, 1997, is 13 20 29 32 39.
+                             RefusalCase{
+                                 "ConflictWithAStoredDraw",
+                                 {RowOf(kDeliveredDraws, "1,2,3,4,5"), RowOf(kDeliveredDraws - 1, "1,2,3,4,6")}},
+                             RefusalCase{"GapAfterTheNewestDraw", {RowOf(kDeliveredDraws + 1, "1,2,3,4,5")}},
+                             RefusalCase{"DayWithoutADraw", {"1997-01-12,1,2,3,4,5"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HistoryTransfer, AFailedSaveSaysWhyAndKeepsTheHistory)
 {
@@ -208,7 +211,8 @@ TEST_F(HistoryTransfer, AFailedSaveSaysWhyAndKeepsTheHistory)
     chosenPath = TwelveNewDraws();
     Pick(Main(), QStringLiteral("Import Draws..."));
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("The draws were not imported.\n\nThe history could not be saved")))
+    EXPECT_TRUE(
+        warnings[0].startsWith(QStringLiteral("The draws were not imported.\n\nThe history could not be saved")))
         << warnings[0].toStdString();
     EXPECT_TRUE(warnings[0].endsWith(QStringLiteral("\n\nThe history is unchanged."))) << warnings[0].toStdString();
     EXPECT_EQ(DrawCount(), kDeliveredDraws);
@@ -330,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QuestionBox, ImportIsTheDefaultButtonAndCancelTheEscape)
 {
     EnsureApplication();
-    const std::unique_ptr<QMessageBox> box =
-        MakeQuestionBox(nullptr, QStringLiteral("Import Draws"), QStringLiteral("Add 1 draw"), QStringLiteral("Import"));
+    const std::unique_ptr<QMessageBox> box = MakeQuestionBox(
+        nullptr, QStringLiteral("Import Draws"), QStringLiteral("Add 1 draw"), QStringLiteral("Import"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Import Draws"));
     EXPECT_EQ(box->text(), QStringLiteral("Add 1 draw"));
     QStringList buttons;
@@ -344,6 +348,27 @@ TEST(QuestionBox, ImportIsTheDefaultButtonAndCancelTheEscape)
     ASSERT_NE(box->escapeButton(), nullptr);
     EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Cancel"));
 }
+
+// The question as the program asks it, answered with a key: Enter imports, Escape cancels.
+class QuestionAnsweredBy : public ::testing::TestWithParam<std::pair<Qt::Key, bool>> {};
+
+TEST_P(QuestionAnsweredBy, TheKey)
+{
+    EnsureApplication();
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QKeyEvent press(QEvent::KeyPress, GetParam().first, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &press);
+    });
+    EXPECT_EQ(AskWithQuestionBox(
+                  nullptr, QStringLiteral("Import Draws"), QStringLiteral("Add 1 draw"), QStringLiteral("Import")),
+              GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndEscape, QuestionAnsweredBy,
+                         ::testing::Values(std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}),
+                         [](const auto& param) { return param.param.second ? "Enter" : "Escape"; });
 
 }  // namespace
 }  // namespace varneth::testing
