@@ -1,7 +1,6 @@
 #include "history/draw_calendar.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace varneth {
 namespace {
@@ -109,11 +108,26 @@ std::string FormatChartEnd(DrawIndex i, std::string_view drawDateText)
     return text;
 }
 
+void WriteIsoDate(const DrawDate& date, char* out)
+{
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    out[0] = digit(date.year / 1000);
+    out[1] = digit(date.year / 100);
+    out[2] = digit(date.year / 10);
+    out[3] = digit(date.year);
+    out[4] = '-';
+    out[5] = digit(date.month / 10);
+    out[6] = digit(date.month);
+    out[7] = '-';
+    out[8] = digit(date.day / 10);
+    out[9] = digit(date.day);
+}
+
 std::string FormatIsoDate(const DrawDate& date)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return buffer;
+    std::string text(kIsoDateLength, ' ');
+    WriteIsoDate(date, text.data());
+    return text;
 }
 
 int GridMonthLength(int month, int year)

@@ -44,6 +44,10 @@ std::string FormatTrendEndDate(const DrawDate& date);
 
 // ISO form of the date, "1992-02-04", as the history file stores it.
 std::string FormatIsoDate(const DrawDate& date);
+// The same ten characters written to `out`, without allocating: the history
+// file's reading and writing do this for every draw.
+inline constexpr int kIsoDateLength = 10;
+void WriteIsoDate(const DrawDate& date, char* out);
 
 // Number of days the calendar grid shows for a month (Gregorian February).
 int GridMonthLength(int month, int year);

@@ -1,73 +1,225 @@
 #include "history/history_file.h"
 
 #include "history/draw_calendar.h"
-#include "history/draw_fields.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QList>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace varneth {
-HistoryLoad ParseHistory(const QByteArray& contents, const QString& fileName)
+namespace {
+
+QString LineError(const QString& fileName, int line, const QString& what)
+{
+    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(what);
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+QByteArrayView Trimmed(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// A field as a message shows it: control bytes (a NUL above all, which would
+// end the text wherever it is passed on as a C string) written as \xNN, and a
+// long field cut short.
+QString Shown(QByteArrayView field)
+{
+    constexpr qsizetype kShownBytes = 40;
+    const QByteArrayView trimmed = Trimmed(field);
+    const QByteArrayView shown = trimmed.first(std::min(trimmed.size(), kShownBytes));
+    QByteArray text;
+    for (char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0xF];
+        } else {
+            text += c;
+        }
+    }
+    if (shown.size() < trimmed.size())
+        text += "...";
+    return QString::fromUtf8(text);
+}
+
+// A plain decimal field: digits only (surrounding blanks allowed), at most 9 digits.
+std::optional<int> ParseCount(QByteArrayView field)
+{
+    const QByteArrayView trimmed = Trimmed(field);
+    if (trimmed.isEmpty() || trimmed.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (char c : trimmed) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Text that is not UTF-8 or ASCII at all: UTF-16 starts with its byte-order
+// mark, or without one has a NUL beside the header's first letter.
+bool LooksLikeUtf16(QByteArrayView text)
+{
+    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
+        return true;
+    return text.size() >= 2 && ((text[0] == '\0') != (text[1] == '\0'));
+}
+
+constexpr int kFieldCount = 7;
+
+// Splits a line at its commas into `fields`; returns how many fields the line has.
+int SplitFields(QByteArrayView line, std::array<QByteArrayView, kFieldCount>& fields)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (;;) {
+        const void* comma = std::memchr(line.data() + start, ',', static_cast<std::size_t>(line.size() - start));
+        const qsizetype end = comma ? static_cast<const char*>(comma) - line.data() : line.size();
+        if (count < kFieldCount)
+            fields[count] = line.sliced(start, end - start);
+        ++count;
+        if (!comma)
+            return count;
+        start = end + 1;
+    }
+}
+
+// Reads the draw of one line, or says what is wrong with it.
+std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, QString* fault)
+{
+    std::array<QByteArrayView, kFieldCount> fields;
+    const int fieldCount = SplitFields(line, fields);
+    if (fieldCount != kFieldCount) {
+        *fault = QStringLiteral("expected 7 fields (index,date,n1..n5), found %1").arg(fieldCount);
+        return std::nullopt;
+    }
+    const auto index = ParseCount(fields[0]);
+    if (!index) {
+        *fault = QStringLiteral("the index \"%1\" is not a number").arg(Shown(fields[0]));
+        return std::nullopt;
+    }
+    if (*index != expectedIndex) {
+        *fault = QStringLiteral("index %1 is out of sequence; expected %2").arg(*index).arg(expectedIndex);
+        return std::nullopt;
+    }
+    char expectedDate[kIsoDateLength];
+    WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(expectedIndex)), expectedDate);
+    const QByteArrayView date = Trimmed(fields[1]);
+    if (date != QByteArrayView(expectedDate, kIsoDateLength)) {
+        *fault = QStringLiteral("the date \"%1\" is not the date of draw %2 (%3)")
+                     .arg(Shown(date))
+                     .arg(expectedIndex)
+                     .arg(QLatin1String(expectedDate, kIsoDateLength));
+        return std::nullopt;
+    }
+    Draw draw;
+    for (int place = 0; place < 5; ++place) {
+        const auto number = ParseCount(fields[2 + place]);
+        if (!number) {
+            *fault = QStringLiteral("number %1 \"%2\" is not a number").arg(place + 1).arg(Shown(fields[2 + place]));
+            return std::nullopt;
+        }
+        if (*number < kLowestNumber || *number > kHighestNumber) {
+            *fault = QStringLiteral("number %1 is %2, outside 1 to 39").arg(place + 1).arg(*number);
+            return std::nullopt;
+        }
+        draw.numbers[place] = static_cast<std::uint8_t>(*number);
+    }
+    std::sort(draw.numbers.begin(), draw.numbers.end());
+    const auto repeated = std::adjacent_find(draw.numbers.begin(), draw.numbers.end());
+    if (repeated != draw.numbers.end()) {
+        *fault = QStringLiteral("the number %1 appears twice in one draw").arg(*repeated);
+        return std::nullopt;
+    }
+    return draw;
+}
+
+}  // namespace
+
+HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
 {
     HistoryLoad result;
-    const QList<QByteArray> lines = SplitCsvLines(contents);
-
-    if (lines.isEmpty()) {
-        result.error = QStringLiteral("%1: the file is empty; expected the header \"%2\"").arg(fileName, kHistoryHeader);
+    if (LooksLikeUtf16(contents)) {
+        result.error = QStringLiteral("%1: the file is UTF-16 text; a history is plain ASCII or UTF-8 text").arg(fileName);
         return result;
     }
-    if (lines.front().trimmed() != kHistoryHeader) {
-        result.error = LineError(fileName, 1, QStringLiteral("missing or wrong header; expected \"%1\"").arg(kHistoryHeader));
-        return result;
-    }
+    QByteArrayView text = contents;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
 
+    // One pass over the text, a line at a time, without copying it. Blank
+    // lines may end the file; one followed by more draws is a damaged line.
     std::vector<Draw> archive;
-    archive.reserve(static_cast<std::size_t>(lines.size()));
-    for (qsizetype at = 1; at < lines.size(); ++at) {
-        const int lineNumber = static_cast<int>(at) + 1;
+    archive.reserve(static_cast<std::size_t>(std::min<qsizetype>(text.size() / 26 + 1, kMaxDrawCount)));
+    bool headerSeen = false;
+    int firstBlankLine = 0;
+    int lineNumber = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const void* newline = std::memchr(text.data() + at, '\n', static_cast<std::size_t>(text.size() - at));
+        const qsizetype end = newline ? static_cast<const char*>(newline) - text.data() : text.size();
+        QByteArrayView line = text.sliced(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.contains('\r')) {
+            result.error = LineError(fileName, lineNumber,
+                QStringLiteral("the line ends in a CR alone; a history's lines end in LF or CR LF"));
+            return result;
+        }
+        if (Trimmed(line).isEmpty()) {
+            if (firstBlankLine == 0)
+                firstBlankLine = lineNumber;
+            continue;
+        }
+        if (!headerSeen) {
+            if (firstBlankLine != 0 || Trimmed(line) != kHistoryHeader) {
+                result.error = LineError(fileName, 1,
+                    QStringLiteral("missing or wrong header; expected \"%1\"").arg(kHistoryHeader));
+                return result;
+            }
+            headerSeen = true;
+            continue;
+        }
+        if (firstBlankLine != 0) {
+            result.error = LineError(fileName, firstBlankLine,
+                QStringLiteral("expected 7 fields (index,date,n1..n5), found 1"));
+            return result;
+        }
         const int expectedIndex = static_cast<int>(archive.size());
         if (expectedIndex >= kMaxDrawCount) {
             result.error = LineError(fileName, lineNumber,
                 QStringLiteral("more than %1 draws; the history cannot hold more").arg(kMaxDrawCount));
             return result;
         }
-        const QList<QByteArray> fields = lines[at].split(',');
-        if (fields.size() != 7) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("expected 7 fields (index,date,n1..n5), found %1").arg(fields.size()));
-            return result;
-        }
-        const auto index = ParseCount(fields[0]);
-        if (!index) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("the index \"%1\" is not a number").arg(QString::fromUtf8(fields[0].trimmed())));
-            return result;
-        }
-        if (*index != expectedIndex) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("index %1 is out of sequence; expected %2").arg(*index).arg(expectedIndex));
-            return result;
-        }
-        const std::string expectedDate = FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(expectedIndex)));
-        const QByteArray date = fields[1].trimmed();
-        if (date.toStdString() != expectedDate) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("the date \"%1\" is not the date of draw %2 (%3)")
-                    .arg(QString::fromUtf8(date)).arg(expectedIndex).arg(QString::fromStdString(expectedDate)));
-            return result;
-        }
-        Draw draw;
-        const QString fault = ParseDrawNumbers(fields, 2, draw);
-        if (!fault.isEmpty()) {
+        QString fault;
+        const std::optional<Draw> draw = ParseDrawLine(line, expectedIndex, &fault);
+        if (!draw) {
             result.error = LineError(fileName, lineNumber, fault);
             return result;
         }
-        archive.push_back(draw);
+        archive.push_back(*draw);
+    }
+
+    if (!headerSeen) {
+        result.error = QStringLiteral("%1: the file is empty; expected the header \"%2\"").arg(fileName, kHistoryHeader);
+        return result;
     }
     if (archive.size() < static_cast<std::size_t>(kRingSize)) {
         result.error = QStringLiteral("%1: holds %2 draws; a history needs at least %3")
@@ -80,66 +232,64 @@ HistoryLoad ParseHistory(const QByteArray& contents, const QString& fileName)
 
 HistoryLoad LoadHistoryFile(const QString& path)
 {
+    HistoryLoad result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        HistoryLoad result;
         result.error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
         return result;
     }
-    return ParseHistory(file.readAll(), path);
+    // Refused by its size before a byte is read; reading one byte past the
+    // limit also catches a file that grows, or reports no size.
+    const QString tooLarge = QStringLiteral("%1: is larger than %2 MB; a history of the most draws it can hold "
+                                            "is well under that, so this is not a history file")
+                                 .arg(path)
+                                 .arg(kMaxHistoryFileBytes / (1024 * 1024));
+    if (file.size() > kMaxHistoryFileBytes) {
+        result.error = tooLarge;
+        return result;
+    }
+    const QByteArray contents = file.read(kMaxHistoryFileBytes + 1);
+    if (contents.size() > kMaxHistoryFileBytes) {
+        result.error = tooLarge;
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+        return result;
+    }
+    return ParseHistory(contents, path);
 }
 
 QByteArray SerializeHistory(const std::vector<Draw>& archive)
 {
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(archive.size()) * 32 + 32);
-    out += kHistoryHeader;
-    out += '\n';
+    // "32766,2083-10-13,39,38,37,36,35\n" is the longest line: 32 bytes.
+    constexpr qsizetype kLongestLine = 32;
+    const qsizetype headerLength = static_cast<qsizetype>(std::strlen(kHistoryHeader));
+    QByteArray out(headerLength + 1 + static_cast<qsizetype>(archive.size()) * kLongestLine, Qt::Uninitialized);
+    char* p = out.data();
+    std::memcpy(p, kHistoryHeader, static_cast<std::size_t>(headerLength));
+    p += headerLength;
+    *p++ = '\n';
     for (std::size_t i = 0; i < archive.size(); ++i) {
-        out += QByteArray::number(static_cast<qulonglong>(i));
-        out += ',';
-        out += FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(i))).c_str();
-        for (auto n : archive[i].numbers) {
-            out += ',';
-            out += QByteArray::number(n);
+        char digits[5];
+        int length = 0;
+        for (auto value = static_cast<unsigned>(i); length == 0 || value > 0; value /= 10)
+            digits[length++] = static_cast<char>('0' + value % 10);
+        while (length > 0)
+            *p++ = digits[--length];
+        *p++ = ',';
+        WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(i)), p);
+        p += kIsoDateLength;
+        for (const std::uint8_t n : archive[i].numbers) {
+            *p++ = ',';
+            if (n >= 10)
+                *p++ = static_cast<char>('0' + n / 10);
+            *p++ = static_cast<char>('0' + n % 10);
         }
-        out += '\n';
+        *p++ = '\n';
     }
+    out.truncate(p - out.constData());
     return out;
-}
-
-bool WriteHistoryAtomically(QSaveFile& file, const std::vector<Draw>& archive, QString* error)
-{
-    const auto fail = [&](const QString& why) {
-        file.cancelWriting();
-        if (error)
-            *error = QStringLiteral("The history could not be saved to %1: %2").arg(file.fileName(), why);
-        return false;
-    };
-    if (!file.isOpen() && !file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = SerializeHistory(archive);
-    if (file.write(bytes) != bytes.size())
-        return fail(file.errorString());
-    if (!file.commit()) {
-        // commit() has already discarded the temporary file.
-        if (error)
-            *error = QStringLiteral("The history could not be saved to %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QString* error)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("The history could not be saved: the folder %1 cannot be created").arg(folder);
-        return false;
-    }
-    QSaveFile file(path);
-    return WriteHistoryAtomically(file, archive, error);
 }
 
 }  // namespace varneth

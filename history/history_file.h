@@ -3,6 +3,7 @@
 #include "history/draw_store.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -16,24 +17,33 @@ namespace varneth {
 // line in ascending DrawIndex, the date in ISO form as the calendar gives it.
 // The ring is not stored; loading rebuilds it from the archive.
 inline constexpr const char* kHistoryHeader = "index,date,n1,n2,n3,n4,n5";
+// The most draws a history holds come to under 1 MB of lines of at most 32
+// bytes; a larger file is refused by its size before it is read.
+inline constexpr qint64 kMaxHistoryFileBytes = 4 * 1024 * 1024;
 
 struct HistoryLoad {
     std::optional<DrawStore> store;  // set on success
     QString error;                   // names the file, the line and what is wrong
 };
 
-// Parses and validates a whole file's contents. Any fault rejects the whole
-// history: nothing is half-read. `fileName` only labels the messages.
-HistoryLoad ParseHistory(const QByteArray& contents, const QString& fileName);
+// Parses and validates a whole file's contents in one pass. Any fault rejects
+// the whole history: nothing is half-read. `fileName` only labels the messages.
+HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName);
+// Reads and parses `path`, following a symbolic link; a file larger than
+// kMaxHistoryFileBytes is refused unread.
 HistoryLoad LoadHistoryFile(const QString& path);
 
 QByteArray SerializeHistory(const std::vector<Draw>& archive);
 
 // Writes the archive through `file` and commits it: the old file is replaced
 // only once every byte is on disk. On failure the old file is untouched and
-// `error` says why.
+// `error` says why, with the system's reason (a full disk, a size limit).
 bool WriteHistoryAtomically(QSaveFile& file, const std::vector<Draw>& archive, QString* error);
-// Same, creating the folder of `path` if needed.
+// Same, creating the folder of `path` if needed. A symbolic link is followed:
+// the file it leads to is replaced and the link kept. Temporary files a save
+// that was cut short left in that folder ("history.csv.XXXXXX") are removed
+// first, so the caller must be the one copy that saves there (the program
+// holding its single-instance lock). The folder is synced after the rename.
 bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QString* error);
 
 }  // namespace varneth

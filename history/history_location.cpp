@@ -22,7 +22,11 @@ QString DeliveredHistoryPath()
 HistoryLoad LoadStartupHistory(QString* readFrom)
 {
     const QString user = UserHistoryPath();
-    const QString path = QFileInfo::exists(user) ? user : DeliveredHistoryPath();
+    // A user's file that is there as a name is the one read, even when it
+    // cannot be (a link to nowhere, a loop of links): running on the
+    // delivered history instead would have the first save replace it.
+    const QFileInfo userFile(user);
+    const QString path = userFile.exists() || userFile.isSymLink() ? user : DeliveredHistoryPath();
     if (readFrom)
         *readFrom = path;
     return LoadHistoryFile(path);

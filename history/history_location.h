@@ -14,8 +14,9 @@ QString UserHistoryPath();
 // (<prefix>/share/varneth-analyzer/history.csv; build/share/... in a build).
 QString DeliveredHistoryPath();
 
-// The history the program starts with: the user's file if it exists,
-// otherwise the delivered one. The path read is returned in `readFrom`.
+// The history the program starts with: the user's file if its name exists
+// (a symbolic link is followed; one that leads nowhere is a file that cannot
+// be read, not an absent one), otherwise the delivered one. The path read is returned in `readFrom`.
 HistoryLoad LoadStartupHistory(QString* readFrom = nullptr);
 
 }  // namespace varneth

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,56 @@ TEST_F(StartupHistory, TheUserFileWinsOnceItExists)
     EXPECT_EQ(readFrom, UserHistoryPath());
     ASSERT_TRUE(loaded.store);
     EXPECT_EQ(loaded.store->DrawArchive(), own);
+}
+
+// A user's history that is there as a name but cannot be read is refused,
+// never taken for absent: the delivered history is not run on in its place.
+struct UnreadableName {
+    const char* name;
+    void (*make)(const QString& userPath);
+};
+
+class UnreadableUserHistory : public StartupHistory, public ::testing::WithParamInterface<UnreadableName> {};
+
+TEST_P(UnreadableUserHistory, IsRefusedAndLeftAsItIs)
+{
+    const QString user = UserHistoryPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(user).path()));
+    GetParam().make(user);
+    const QString before = QFileInfo(user).symLinkTarget();
+
+    QString readFrom;
+    const HistoryLoad loaded = LoadStartupHistory(&readFrom);
+    EXPECT_EQ(readFrom, user);
+    EXPECT_FALSE(loaded.store);
+    EXPECT_TRUE(loaded.error.contains(user)) << loaded.error.toStdString();
+    EXPECT_TRUE(loaded.error.contains("cannot be read")) << loaded.error.toStdString();
+    EXPECT_EQ(QFileInfo(user).symLinkTarget(), before);
+    EXPECT_EQ(QDir(QFileInfo(user).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"history.csv"}) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, UnreadableUserHistory,
+    ::testing::Values(
+        UnreadableName{"DanglingLink", [](const QString& user) {
+                           ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user));
+                       }},
+        UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }},
+        UnreadableName{"Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(StartupHistory, AUserFileThatIsALinkIsFollowed)
+{
+    const QString own = QDir(dataHome_.path()).filePath("elsewhere.csv");
+    ASSERT_TRUE(SaveHistoryFile(own, testing::MakeArchive(1080), nullptr));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserHistoryPath()).path()));
+    ASSERT_TRUE(QFile::link(own, UserHistoryPath()));
+    QString readFrom;
+    const HistoryLoad loaded = LoadStartupHistory(&readFrom);
+    EXPECT_EQ(readFrom, UserHistoryPath());
+    ASSERT_TRUE(loaded.store) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.store->DrawCount(), 1080);
 }
 
 }  // namespace

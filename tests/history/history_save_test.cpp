@@ -1,0 +1,193 @@
+// The real save path: failing partway through, leftovers of a save that was
+// cut short, and symbolic links.
+#include "history/history_file.h"
+#include "history/history_keeper.h"
+#include "tests/history/history_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace varneth {
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+const Draw kNewDraw{{2, 3, 5, 7, 11}};
+
+// The size of the file a keeper of `draws` draws saves when kNewDraw is stored.
+rlim_t SizeAfterNewDraw(int draws)
+{
+    std::vector<Draw> archive = testing::MakeArchive(draws);
+    archive.push_back(kNewDraw);
+    return static_cast<rlim_t>(SerializeHistory(archive).size());
+}
+
+// What a keeper's save reported in the child process that ran it.
+struct ChildSave {
+    bool saved = false;
+    bool memoryUnchanged = false;
+    QString message;
+};
+
+// Stores a new draw through a keeper of `draws` draws saving to `path`, in a
+// child process whose files may grow to `sizeLimit` bytes at most: the write
+// that crosses the limit stops short and the next one fails, as on a nearly
+// full disk.
+ChildSave SaveInChildWithSizeLimit(const QString& path, int draws, rlim_t sizeLimit)
+{
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        const rlimit limit{sizeLimit, sizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(draws)), path);
+        const SaveOutcome outcome = keeper.StoreNewDraw(kNewDraw);
+        const bool unchanged = keeper.Store().DrawArchive() == testing::MakeArchive(draws);
+        const QByteArray report = QByteArray(outcome.Ok() ? "1" : "0") + (unchanged ? "1" : "0") + outcome.message.toUtf8();
+        [[maybe_unused]] const auto written = ::write(channel[1], report.constData(), static_cast<std::size_t>(report.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (report.size() < 2)
+        return {};
+    return {report[0] == '1', report[1] == '1', QString::fromUtf8(report.mid(2))};
+}
+
+// Where the file stops growing, given the size the new file would have.
+struct CutPoint {
+    const char* name;
+    rlim_t (*limit)(rlim_t newSize);
+};
+
+class SaveCutShort : public ::testing::TestWithParam<CutPoint> {};
+
+TEST_P(SaveCutShort, LeavesTheOldFileByteForByteAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    const QByteArray old = SerializeHistory(testing::MakeArchive(300));
+    WriteAll(path, old);
+
+    const rlim_t newSize = SizeAfterNewDraw(300);
+    const ChildSave save = SaveInChildWithSizeLimit(path, 300, GetParam().limit(newSize));
+    EXPECT_FALSE(save.saved);
+    EXPECT_TRUE(save.memoryUnchanged) << "a failed save leaves the history in memory as it was";
+    EXPECT_TRUE(save.message.contains(path)) << save.message.toStdString();
+    EXPECT_TRUE(save.message.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << "the system's reason, not \"Unknown error\": " << save.message.toStdString();
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.csv"}) << "no temporary file left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachPoint, SaveCutShort,
+    ::testing::Values(CutPoint{"NothingWritten", [](rlim_t) { return rlim_t{0}; }},
+                      CutPoint{"OneByte", [](rlim_t) { return rlim_t{1}; }},
+                      CutPoint{"PastTheHeader", [](rlim_t) { return rlim_t{30}; }},
+                      CutPoint{"Half", [](rlim_t size) { return size / 2; }},
+                      CutPoint{"AllButTheLastByte", [](rlim_t size) { return size - 1; }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(SaveCutShort, SavesWhenTheWholeFileFits)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    WriteAll(path, SerializeHistory(testing::MakeArchive(300)));
+    const rlim_t newSize = SizeAfterNewDraw(300);
+    const ChildSave save = SaveInChildWithSizeLimit(path, 300, newSize);
+    EXPECT_TRUE(save.saved) << save.message.toStdString();
+    EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 301);
+}
+
+TEST(HistorySave, RemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFolder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    WriteAll(path, SerializeHistory(testing::MakeArchive(250)));
+    const QStringList leftovers{"history.csv.a1B2c3", "history.csv.ZZZZZZ"};
+    const QStringList kept{"history.csv.bak", "history.csv.abc", "history.csv.1234567", "history.csv.ab-cd_",
+                           "other.csv.abcdef", "notes.txt"};
+    for (const QString& name : leftovers + kept)
+        WriteAll(dir.filePath(name), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("history.csv.folder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), dir.filePath("history.csv.link00")));
+    QTemporaryDir elsewhere;
+    WriteAll(elsewhere.filePath("history.csv.q1w2e3"), "x");
+
+    QString error;
+    ASSERT_TRUE(SaveHistoryFile(path, testing::MakeArchive(251), &error)) << error.toStdString();
+
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept + QStringList{"history.csv.folder"})
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("history.csv.link00")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.q1w2e3")));
+    EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 251);
+}
+
+TEST(HistorySave, ALinkIsFollowedAndKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString target = dir.filePath("real/draws.csv");
+    const QString link = dir.filePath("history.csv");
+    WriteAll(target, SerializeHistory(testing::MakeArchive(250)));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_EQ(LoadHistoryFile(link).store->DrawCount(), 250);
+    QString error;
+    ASSERT_TRUE(SaveHistoryFile(link, testing::MakeArchive(251), &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(LoadHistoryFile(target).store->DrawCount(), 251);
+}
+
+TEST(HistorySave, ALinkToNowhereIsNeitherReplacedNorWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("gone.csv");
+    const QString link = dir.filePath("history.csv");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    QString error;
+    EXPECT_FALSE(SaveHistoryFile(link, testing::MakeArchive(251), &error));
+    EXPECT_TRUE(error.contains(link)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+}  // namespace
+}  // namespace varneth
