@@ -19,14 +19,19 @@ QString DeliveredHistoryPath()
     return QDir::cleanPath(binDir.filePath(QStringLiteral("../" VARNETH_DATA_SUBDIR "/history.csv")));
 }
 
-HistoryLoad LoadStartupHistory(QString* readFrom)
+QString StartupHistoryPath()
 {
     const QString user = UserHistoryPath();
     // A user's file that is there as a name is the one read, even when it
     // cannot be (a link to nowhere, a loop of links): running on the
     // delivered history instead would have the first save replace it.
     const QFileInfo userFile(user);
-    const QString path = userFile.exists() || userFile.isSymLink() ? user : DeliveredHistoryPath();
+    return userFile.exists() || userFile.isSymLink() ? user : DeliveredHistoryPath();
+}
+
+HistoryLoad LoadStartupHistory(QString* readFrom)
+{
+    const QString path = StartupHistoryPath();
     if (readFrom)
         *readFrom = path;
     return LoadHistoryFile(path);

@@ -16,7 +16,9 @@ QString DeliveredHistoryPath();
 
 // The history the program starts with: the user's file if its name exists
 // (a symbolic link is followed; one that leads nowhere is a file that cannot
-// be read, not an absent one), otherwise the delivered one. The path read is returned in `readFrom`.
+// be read, not an absent one), otherwise the delivered one.
+QString StartupHistoryPath();
+// Loads it; the path read is returned in `readFrom`.
 HistoryLoad LoadStartupHistory(QString* readFrom = nullptr);
 
 }  // namespace varneth

@@ -40,7 +40,7 @@ TEST_F(Render, MainWindowIsItsClientAreaWithTheButtonsAndNoMenuBar)
 
 TEST_F(Render, WindowsOpenAsTheProgramOpensThem)
 {
-    const QImage image = Run({QStringLiteral("random"), QStringLiteral("--number"), QStringLiteral("5")});
+    const QImage image = Run({QStringLiteral("random"), QStringLiteral("--seed"), QStringLiteral("5")});
     EXPECT_EQ(image.size(), QSize(640, 440));
 }
 

@@ -1,6 +1,7 @@
 // render: builds a window as the program would and writes its client area,
 // or a help dialog, to a PNG file at device pixel ratio 1, 2 or 3. Needs no
-// display.
+// display. Runs in varneth-render, the one program of the tool that loads Qt
+// Gui and Widgets.
 #include "tools/report/report_commands.h"
 
 #include "analyses/random_set.h"
@@ -13,35 +14,65 @@
 #include "shell/window_modules.h"
 
 #include <QImage>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace varneth::report {
 namespace {
 
-// The window of each name; it is reached as the user reaches it.
+// The options a window takes besides --out and --scale, which every picture
+// takes. An option its window has no use for is refused, not ignored.
+enum RenderOption : unsigned {
+    kNumberOption = 1u << 0,   // --number N: TestedNumber
+    kSpanOption = 1u << 1,     // --span 200|100|50|25|10: DrawsToTest
+    kSpanAllOption = 1u << 2,  // --span all as well
+    kSelectOption = 1u << 3,   // --select I: the selected draw
+    kSeedOption = 1u << 4,     // --seed S: the random set
+    kClickOption = 1u << 5,    // --click X,Y, any number of times: presses in the client area
+    kOutOption = 1u << 6,      // --out FILE.png
+    kScaleOption = 1u << 7,    // --scale 1|2|3: the device pixel ratio the picture is drawn at
+};
+constexpr unsigned kEveryPicture = kOutOption | kScaleOption;
+
+struct RenderOptionName {
+    const char* name;
+    RenderOption option;
+    bool repeatable;
+};
+
+constexpr RenderOptionName kOptionNames[] = {
+    {"--number", kNumberOption, false}, {"--span", kSpanOption, false}, {"--select", kSelectOption, false},
+    {"--seed", kSeedOption, false},     {"--click", kClickOption, true}, {"--out", kOutOption, false},
+    {"--scale", kScaleOption, false},
+};
+
+// The window of each name, reached as the user reaches it, and the options
+// it takes.
 struct RenderTarget {
     const char* name;
     WindowKind kind;
+    unsigned options;
 };
 
+constexpr unsigned kDateSelection = kSelectOption;
 constexpr RenderTarget kTargets[] = {
-    {"main", kMainWindow},
-    {"frequency", kFrequencyAnalyzer},
-    {"regression", kRegressionAnalyzer},
-    {"conjunction", kConjunctionAnalyzer},
-    {"overdue", kOverdueChart},
-    {"chart-select", kFrequencyChartSelect},
-    {"patterns", kPatternsView},
-    {"entry-select", kEntrySelect},
-    {"trend-select", kTrendSelect},
-    {"skipping", kSkippingTable},
-    {"random", kRandomGenerator},
-    {"chart", kFrequencyChart},
-    {"trend", kTrendGraph},
-    {"entry", kDrawEntry},
+    {"main", kMainWindow, 0},
+    {"frequency", kFrequencyAnalyzer, kSpanOption},
+    {"regression", kRegressionAnalyzer, kNumberOption},
+    {"conjunction", kConjunctionAnalyzer, kNumberOption | kSpanOption | kClickOption},
+    {"overdue", kOverdueChart, 0},
+    {"chart-select", kFrequencyChartSelect, kDateSelection},
+    {"patterns", kPatternsView, kNumberOption | kClickOption},
+    {"entry-select", kEntrySelect, kDateSelection},
+    {"trend-select", kTrendSelect, kDateSelection},
+    {"skipping", kSkippingTable, kNumberOption | kSpanOption | kSpanAllOption},
+    {"random", kRandomGenerator, kSeedOption},
+    {"chart", kFrequencyChart, kDateSelection},
+    {"trend", kTrendGraph, kDateSelection | kNumberOption},
+    {"entry", kDrawEntry, kDateSelection | kClickOption},
 };
 
 const RenderTarget* FindTarget(const QString& name)
@@ -53,32 +84,91 @@ const RenderTarget* FindTarget(const QString& name)
     return nullptr;
 }
 
-// --span 200|100|50|25|10|all as the DrawsToTest value 1..6.
-int ParseSpan(const QString& text)
+// --span 200|100|50|25|10 (and all where the window has it) as the DrawsToTest value 1..6.
+int ParseSpan(const QString& text, bool allowAll)
 {
     for (int s = 1; s <= kSpanCount; ++s) {
         if (text == QString::number(SpanLength[s]))
             return s;
     }
-    if (text == QLatin1String("all"))
+    if (allowAll && text == QLatin1String("all"))
         return kSpanCount + 1;
-    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"").arg(text).toStdString());
+    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
+                         .arg(allowAll ? QStringLiteral(", all") : QString(), text).toStdString());
 }
 
-// Every "--click X,Y" in order.
-std::vector<QPoint> ClickOptions(const QStringList& args)
+// "--click X,Y" in client coordinates.
+QPoint ParseClick(const QString& text)
 {
+    const QStringList xy = text.split(QLatin1Char(','));
+    if (xy.size() != 2)
+        throw UsageError(QStringLiteral("--click needs X,Y in client coordinates, not \"%1\"").arg(text).toStdString());
+    const int x = ReportContext::ParseInt(xy[0], -32768, 32767, QStringLiteral("--click X"));
+    const int y = ReportContext::ParseInt(xy[1], -32768, 32767, QStringLiteral("--click Y"));
+    return {x, y};
+}
+
+// The options of one picture, each checked against what its window takes.
+struct RenderRequest {
+    QString out;
+    std::optional<int> number;
+    std::optional<int> span;
+    std::optional<int> select;
+    std::optional<std::uint32_t> seed;
     std::vector<QPoint> clicks;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] != QLatin1String("--click"))
-            continue;
-        const QStringList xy = i + 1 < args.size() ? args[i + 1].split(QLatin1Char(',')) : QStringList();
-        if (xy.size() != 2)
-            throw UsageError("--click needs X,Y in client coordinates");
-        clicks.emplace_back(ReportContext::ParseInt(xy[0], -32768, 32767, QStringLiteral("--click X")),
-                            ReportContext::ParseInt(xy[1], -32768, 32767, QStringLiteral("--click Y")));
+    int scale = 1;
+};
+
+RenderRequest ParseRequest(const QStringList& args, const QString& window, unsigned taken)
+{
+    RenderRequest request;
+    unsigned seen = 0;
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        const RenderOptionName* option = nullptr;
+        for (const RenderOptionName& known : kOptionNames) {
+            if (args[i] == QLatin1String(known.name))
+                option = &known;
+        }
+        if (!option)
+            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[i]).toStdString());
+        if (!(taken & option->option))
+            throw UsageError(QStringLiteral("%1 is not an option of %2").arg(args[i], window).toStdString());
+        if ((seen & option->option) && !option->repeatable)
+            throw UsageError(QStringLiteral("%1 given more than once").arg(args[i]).toStdString());
+        seen |= option->option;
+        if (i + 1 >= args.size())
+            throw UsageError(QStringLiteral("%1 needs a value").arg(args[i]).toStdString());
+        const QString& value = args[i + 1];
+        switch (option->option) {
+        case kNumberOption:
+            request.number = ReportContext::ParseInt(value, kLowestNumber, kHighestNumber, QStringLiteral("--number"));
+            break;
+        case kSpanOption:
+        case kSpanAllOption:
+            request.span = ParseSpan(value, taken & kSpanAllOption);
+            break;
+        case kSelectOption:
+            request.select = ReportContext::ParseInt(value, 0, kMaxDrawCount, QStringLiteral("--select"));
+            break;
+        case kSeedOption:
+            request.seed = static_cast<std::uint32_t>(ReportContext::ParseInt(value, 0, 2147483647, QStringLiteral("--seed")));
+            break;
+        case kClickOption:
+            request.clicks.push_back(ParseClick(value));
+            break;
+        case kOutOption:
+            request.out = value;
+            break;
+        case kScaleOption:
+            if (value != QLatin1String("1") && value != QLatin1String("2") && value != QLatin1String("3"))
+                throw UsageError(QStringLiteral("--scale must be 1, 2 or 3, not \"%1\"").arg(value).toStdString());
+            request.scale = value.toInt();
+            break;
+        }
     }
-    return clicks;
+    if (!(seen & kOutOption))
+        throw UsageError("--out is required");
+    return request;
 }
 
 // Selects the draw `index` in the open date-selection window, as its
@@ -99,47 +189,38 @@ void SelectDraw(AnalyzerApp& app, int index)
     app.SendInternalCommand(kShowCalendarCommand);
 }
 
+// Written whole or not at all: a picture that cannot be written is a usage
+// error saying why, and leaves no partial file.
 int WriteImage(const QImage& image, const QString& path)
 {
-    if (image.isNull() || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "varneth-report render: cannot write %s\n", path.toLocal8Bit().constData());
-        return 1;
-    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw UsageError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    if (!image.save(&file, "PNG") || !file.commit())
+        throw UsageError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
     return 0;
 }
 
-// --scale 1|2|3: the device pixel ratio the picture is drawn at (1 unless given).
-int ScaleOption(const ReportContext& context)
+int RenderDialogResource(const QStringList& args, const QString& name)
 {
-    const auto scale = context.Option(QStringLiteral("--scale"));
-    if (!scale)
-        return 1;
-    if (*scale != QLatin1String("1") && *scale != QLatin1String("2") && *scale != QLatin1String("3"))
-        throw UsageError(QStringLiteral("--scale must be 1, 2 or 3, not \"%1\"").arg(*scale).toStdString());
-    return scale->toInt();
-}
-
-int RenderDialogResource(const QString& name, const QString& out, int scale)
-{
-    const QImage image = RenderDialog(name, scale);
-    if (image.isNull())
+    if (!BuildResourceDialog(nullptr, name))
         throw UsageError(QStringLiteral("no window or dialog named %1").arg(name).toStdString());
-    return WriteImage(image, out);
+    const RenderRequest request = ParseRequest(args, name, kEveryPicture);
+    return WriteImage(RenderDialog(name, request.scale), request.out);
 }
 
 }  // namespace
 
-int RunRender(ReportContext& context)
+int RenderWindow(ReportContext& context)
 {
     const QStringList& args = context.Args();
     if (args.isEmpty() || args.front().startsWith(QLatin1String("--")))
         throw UsageError("render needs a WINDOW");
     const QString name = args.front();
-    const QString out = context.RequiredOption(QStringLiteral("--out"));
-    const int scale = ScaleOption(context);
     const RenderTarget* target = FindTarget(name);
     if (!target)
-        return RenderDialogResource(name, out, scale);
+        return RenderDialogResource(args, name);
+    const RenderRequest request = ParseRequest(args, name, target->options | kEveryPicture);
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;
@@ -147,14 +228,13 @@ int RunRender(ReportContext& context)
     app.SetDialogRunner([](QWidget*, const QString&) {});
     AnalysisWindow& main = app.OpenMainWindow();
     // The random set is seeded from the clock; --seed makes a picture repeatable.
-    if (const auto seed = context.Option(QStringLiteral("--seed")))
-        app.State().randomSet = MakeRandomSetFromSeed(
-            static_cast<std::uint32_t>(ReportContext::ParseInt(*seed, 0, 2147483647, QStringLiteral("--seed"))));
-    if (const auto number = context.Option(QStringLiteral("--number")))
-        app.State().TestedNumber = ReportContext::ParseInt(*number, 1, 39, QStringLiteral("--number"));
+    if (request.seed)
+        app.State().randomSet = MakeRandomSetFromSeed(*request.seed);
+    if (request.number)
+        app.State().TestedNumber = *request.number;
 
     // Each window opened is drawn at the scale from its first paint on.
-    const auto drawTopAtScale = [&app, scale] { app.TopWindow()->SetSurfaceRatio(scale); };
+    const auto drawTopAtScale = [&app, &request] { app.TopWindow()->SetSurfaceRatio(request.scale); };
     drawTopAtScale();
     // A window over a date selection opens from the selection, which opens
     // from the main window like every first-level window.
@@ -164,12 +244,8 @@ int RunRender(ReportContext& context)
     if (firstLevel != kMainWindow)
         main.Command(kinds.Setup(firstLevel).openedBy);
     drawTopAtScale();
-    if (const auto select = context.Option(QStringLiteral("--select"))) {
-        const bool dateSelection = firstLevel != kMainWindow && kinds.KindOpenedOver(firstLevel) != kNoKind;
-        if (!dateSelection)
-            throw UsageError("--select is for the date selections and the windows they open");
-        SelectDraw(app, ReportContext::ParseInt(*select, 0, kMaxDrawCount, QStringLiteral("--select")));
-    }
+    if (request.select)
+        SelectDraw(app, *request.select);
     if (overSelection) {
         app.FlushPaints();
         app.TopWindow()->Command(kOpenOverSelection);
@@ -178,17 +254,17 @@ int RunRender(ReportContext& context)
         drawTopAtScale();
     }
     // The constructors set DrawsToTest; the option applies to the open window.
-    if (const auto span = context.Option(QStringLiteral("--span")))
-        app.State().DrawsToTest = ParseSpan(*span);
+    if (request.span)
+        app.State().DrawsToTest = *request.span;
 
     AnalysisWindow& window = *app.TopWindow();
     app.FlushPaints();
-    for (const QPoint click : ClickOptions(args)) {
+    for (const QPoint click : request.clicks) {
         window.LeftButtonDown(click.x(), click.y());
         app.FlushPaints();
     }
     app.FlushPaints();
-    return WriteImage(window.ClientPicture(scale), out);
+    return WriteImage(window.ClientPicture(request.scale), request.out);
 }
 
 }  // namespace varneth::report

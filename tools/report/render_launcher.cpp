@@ -1,0 +1,37 @@
+// render in varneth-report: the picture is made by varneth-render, which
+// alone links Qt Gui and Widgets, so that the figures commands never load them.
+#include "tools/report/report_tool.h"
+
+#include "history/history_location.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+namespace varneth::report {
+
+int RunRender(ReportContext&)
+{
+    // Installed at <prefix>/libexec/varneth-analyzer/, beside bin/ as in a build.
+    const QByteArray program = QFile::encodeName(QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../" VARNETH_LIBEXEC_SUBDIR "/varneth-render")));
+    // The history this tool would read, found from its own place; a --history
+    // of the caller's, later in the arguments, still wins.
+    const QByteArray history = QFile::encodeName(StartupHistoryPath());
+    std::vector<char*> arguments{const_cast<char*>(program.constData()), const_cast<char*>("--history"),
+                                 const_cast<char*>(history.constData())};
+    for (char** argument = ToolArguments() + 1; *argument; ++argument)
+        arguments.push_back(*argument);
+    arguments.push_back(nullptr);
+    std::fflush(stdout);
+    ::execv(program.constData(), arguments.data());
+    std::fprintf(stderr, "varneth-report render: cannot start %s: %s\n", program.constData(), std::strerror(errno));
+    return 1;
+}
+
+}  // namespace varneth::report
