@@ -1,5 +1,6 @@
 #include "analyses/skipping_analysis.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace varneth {
@@ -40,14 +41,22 @@ SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int tes
     const int last = drawCount - 1;
     const int firstTallied = last - f.spanLength + 1;
     const auto tally = [&f](int gap) { f.gapCount[gap <= 98 ? gap : 99] += 1; };
-    int prev = 0;  // DrawIndex just after the latest drawing seen
-    for (int i = 0; i <= last; ++i) {
+    // Only the span's draws are read, and before them at most the 99 draws
+    // that can still tell a gap's length apart: a drawing further back ends
+    // a gap of 99 or more, which shares the last cell.
+    const int lookBackStart = std::max(0, firstTallied - (kGapCells - 1));
+    int prev = lookBackStart;  // DrawIndex just after the latest drawing seen
+    for (int i = firstTallied - 1; i >= lookBackStart; --i) {
+        if (Holds(archive[i], testedNumber)) {
+            prev = i + 1;
+            break;
+        }
+    }
+    for (int i = firstTallied; i <= last; ++i) {
         if (!Holds(archive[i], testedNumber))
             continue;
-        const int gap = i - prev;
+        tally(i - prev);
         prev = i + 1;
-        if (i >= firstTallied)
-            tally(gap);
     }
     // The gap still open after the latest drawing counts whatever the span.
     if (prev <= last)

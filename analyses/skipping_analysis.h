@@ -21,9 +21,9 @@ struct SkippingFigures {
     std::array<int, kGapCells> gapCount{};
 };
 
-// The gap tally of testedNumber (1..39) over the whole archive; gaps ending
-// in the last S draws are tallied, and the gap still open after the number's
-// latest drawing always is.
+// The gap tally of testedNumber (1..39): gaps ending in the last S draws are
+// tallied, and the gap still open after the number's latest drawing always
+// is. Reads the span and at most 99 draws before it.
 SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int testedNumber, int drawsToTest);
 
 }  // namespace varneth

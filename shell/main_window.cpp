@@ -79,7 +79,9 @@ void MainWindowBehaviour::Construct(AnalysisWindow& window)
     state.randomSet = MakeRandomSet();
     state.TestedNumber = 1;
     InitResources();
-    titleBitmap_ = QImage(QString::fromLatin1(Images::TitleBitmap));
+    // Held in the surface's format: drawing the 16-colour picture as loaded
+    // converted it on every paint, most of the main window's painting time.
+    titleBitmap_ = QImage(QString::fromLatin1(Images::TitleBitmap)).convertToFormat(window.Surface().format());
     AcceptDroppedResults(window);
 }
 

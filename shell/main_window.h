@@ -25,7 +25,7 @@ public:
     const QImage& TitleBitmap() const { return titleBitmap_; }
 
 private:
-    QImage titleBitmap_;  // loaded once, released with the main window
+    QImage titleBitmap_;  // loaded and converted once, released with the main window
 };
 
 // The main window's kind, its buttons that open the first-level windows and

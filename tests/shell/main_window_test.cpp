@@ -107,6 +107,14 @@ TEST_F(MainWindow, StartsWithTestedNumberOneAndAValidRandomSet)
     EXPECT_FALSE(Main().windowIcon().isNull());
 }
 
+TEST_F(MainWindow, HoldsTheTitlePictureInTheSurfaceFormatSoPaintsDrawItUnconverted)
+{
+    AnalysisWindow& main = Main();
+    const QImage& title = main.BehaviourAs<MainWindowBehaviour>()->TitleBitmap();
+    EXPECT_EQ(title.format(), main.Surface().format());
+    EXPECT_EQ(title.size(), QSize(246, 155));
+}
+
 TEST_F(MainWindow, ClosingAnAnalysisWindowKeepsTheTitlePicture)
 {
     AnalysisWindow& main = Main();
