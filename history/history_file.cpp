@@ -83,28 +83,39 @@ bool LooksLikeUtf16(QByteArrayView text)
 
 constexpr int kFieldCount = 7;
 
-// Splits a line at its commas into `fields`; returns how many fields the line has.
+// Splits a line at its commas into `fields` in one pass over its bytes;
+// returns how many fields the line has, or 0 if it holds a CR.
 int SplitFields(QByteArrayView line, std::array<QByteArrayView, kFieldCount>& fields)
 {
     int count = 0;
     qsizetype start = 0;
-    for (;;) {
-        const void* comma = std::memchr(line.data() + start, ',', static_cast<std::size_t>(line.size() - start));
-        const qsizetype end = comma ? static_cast<const char*>(comma) - line.data() : line.size();
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '\r')
+            return 0;
+        if (c != ',')
+            continue;
         if (count < kFieldCount)
-            fields[count] = line.sliced(start, end - start);
+            fields[count] = line.sliced(start, at - start);
         ++count;
-        if (!comma)
-            return count;
-        start = end + 1;
+        start = at + 1;
     }
+    if (count < kFieldCount)
+        fields[count] = line.sliced(start);
+    return count + 1;
 }
+
+constexpr const char* kLoneCarriageReturn = "the line ends in a CR alone; a history's lines end in LF or CR LF";
 
 // Reads the draw of one line, or says what is wrong with it.
 std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, QString* fault)
 {
     std::array<QByteArrayView, kFieldCount> fields;
     const int fieldCount = SplitFields(line, fields);
+    if (fieldCount == 0) {
+        *fault = QString::fromLatin1(kLoneCarriageReturn);
+        return std::nullopt;
+    }
     if (fieldCount != kFieldCount) {
         *fault = QStringLiteral("expected 7 fields (index,date,n1..n5), found %1").arg(fieldCount);
         return std::nullopt;
@@ -150,6 +161,52 @@ std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, QStrin
     return draw;
 }
 
+// The line at `at` if it is in the form the program writes, "index,date,
+// n1,n2,n3,n4,n5" without blanks and ended by LF or CR LF, and a valid next
+// draw; `at` then moves past its line end. Anything else is left to
+// ParseDrawLine, which accepts blanks around the fields and says what is
+// wrong. Nearly every line takes this path, which reads its bytes once.
+std::optional<Draw> ReadPlainDrawLine(QByteArrayView text, qsizetype& at, int expectedIndex)
+{
+    const char* p = text.data() + at;
+    const char* const end = text.data() + text.size();
+    // A number of 1 to `maxDigits` digits and the byte after it, which is consumed.
+    const auto number = [&p, end](int maxDigits, char* after) {
+        int value = 0;
+        int digits = 0;
+        while (p < end && *p >= '0' && *p <= '9' && digits < maxDigits) {
+            value = value * 10 + (*p++ - '0');
+            ++digits;
+        }
+        if (digits == 0 || p == end)
+            return -1;
+        *after = *p++;
+        return value;
+    };
+    char after = 0;
+    if (number(5, &after) != expectedIndex || after != ',')
+        return std::nullopt;
+    char date[kIsoDateLength];
+    WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(expectedIndex)), date);
+    if (end - p <= kIsoDateLength || std::memcmp(p, date, kIsoDateLength) != 0 || p[kIsoDateLength] != ',')
+        return std::nullopt;
+    p += kIsoDateLength + 1;
+    Draw draw;
+    std::uint64_t seen = 0;
+    for (int place = 0; place < 5; ++place) {
+        const int n = number(2, &after);
+        if (n < kLowestNumber || n > kHighestNumber || ((seen >> n) & 1))
+            return std::nullopt;
+        if (place < 4 ? after != ',' : after != '\n' && !(after == '\r' && p < end && *p++ == '\n'))
+            return std::nullopt;
+        seen |= std::uint64_t{1} << n;
+        draw.numbers[place] = static_cast<std::uint8_t>(n);
+    }
+    std::sort(draw.numbers.begin(), draw.numbers.end());
+    at = p - text.data();
+    return draw;
+}
+
 }  // namespace
 
 HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
@@ -171,6 +228,13 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
     int firstBlankLine = 0;
     int lineNumber = 0;
     for (qsizetype at = 0; at < text.size();) {
+        if (headerSeen && firstBlankLine == 0 && archive.size() < static_cast<std::size_t>(kMaxDrawCount)) {
+            if (const auto draw = ReadPlainDrawLine(text, at, static_cast<int>(archive.size()))) {
+                archive.push_back(*draw);
+                ++lineNumber;
+                continue;
+            }
+        }
         const void* newline = std::memchr(text.data() + at, '\n', static_cast<std::size_t>(text.size() - at));
         const qsizetype end = newline ? static_cast<const char*>(newline) - text.data() : text.size();
         QByteArrayView line = text.sliced(at, end - at);
@@ -178,9 +242,9 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.contains('\r')) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("the line ends in a CR alone; a history's lines end in LF or CR LF"));
+        // A data line's CR is found as it is split.
+        if ((!headerSeen || firstBlankLine != 0) && line.contains('\r')) {
+            result.error = LineError(fileName, lineNumber, QString::fromLatin1(kLoneCarriageReturn));
             return result;
         }
         if (Trimmed(line).isEmpty()) {

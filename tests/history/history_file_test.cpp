@@ -61,6 +61,18 @@ TEST(HistoryFile, AcceptsNumbersInAnyOrderAndWindowsLineEnds)
     EXPECT_EQ(loaded.store->DrawArchive()[0], (Draw{{5, 8, 10, 30, 38}}));
 }
 
+TEST(HistoryFile, AcceptsBlanksAroundFieldsLeadingZerosAndNoFinalLineEnd)
+{
+    QByteArray text = WithLine(ValidFile(), 2, " 0 ,\t1992-02-04 , 38,5 ,30,010,8 ");
+    text = WithLine(text, 3, "000001,1992-02-06,2,3,4,5,6");
+    text.chop(1);
+    const HistoryLoad loaded = ParseHistory(text, "h.csv");
+    ASSERT_TRUE(loaded.store) << loaded.error.toStdString();
+    std::vector<Draw> expected = testing::MakeArchive(210);
+    expected[0] = Draw{{5, 8, 10, 30, 38}};
+    EXPECT_EQ(loaded.store->DrawArchive(), expected);
+}
+
 struct Damage {
     const char* name;
     int line;                  // line replaced, 0 for none
