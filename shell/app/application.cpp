@@ -11,6 +11,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -25,19 +26,22 @@ int RunAnalyzer(int argc, char* argv[])
         return *refused;
     QApplication::setApplicationName(QStringLiteral("QV"));
     QGuiApplication::setDesktopFileName(QStringLiteral("varneth-analyzer"));
-    // Popup menus and message boxes take the application's font, not their
-    // window's: give them the program's one font too.
-    QApplication::setFont(SystemFont::WidgetFont());
 
     // A second copy on the same history ends at once, silently and successfully.
     HistoryLock lock(UserHistoryPath());
     if (lock.TryAcquire() == HistoryLock::Outcome::HeldByAnotherCopy)
         return 0;
 
-    // The history is loaded before the main window is built; a history that
-    // cannot be read is never run on.
-    QString readFrom;
-    const HistoryLoad loaded = LoadStartupHistory(&readFrom);
+    // The history is read and parsed on a thread of its own while the font
+    // is loaded, which takes longer than a full history's parse; the main
+    // window is built only once it is in, and a history that cannot be read
+    // is never run on.
+    const QString readFrom = StartupHistoryPath();
+    std::future<HistoryLoad> loading = std::async(std::launch::async, [readFrom] { return LoadHistoryFile(readFrom); });
+    // Popup menus and message boxes take the application's font, not their
+    // window's: give them the program's one font too.
+    QApplication::setFont(SystemFont::WidgetFont());
+    const HistoryLoad loaded = loading.get();
     if (!loaded.store) {
         QString message = QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error);
         // The file is left as it is; say how to get going again.
