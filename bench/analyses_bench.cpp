@@ -7,62 +7,15 @@
 #include "analyses/regression_analysis.h"
 #include "analyses/skipping_analysis.h"
 #include "analyses/trend_analysis.h"
-#include "history/history_file.h"
+#include "bench/bench_histories.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace varneth {
 namespace {
 
-const DrawStore& DeliveredHistory()
-{
-    static const DrawStore store = [] {
-        HistoryLoad loaded = LoadHistoryFile(QStringLiteral(VARNETH_SOURCE_DIR "/data/history.csv"));
-        if (!loaded.store) {
-            std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
-            std::exit(1);
-        }
-        return std::move(*loaded.store);
-    }();
-    return store;
-}
-
-// Valid random draws from a fixed linear congruential sequence.
-const DrawStore& FullHistory()
-{
-    static const DrawStore store = [] {
-        std::vector<Draw> archive;
-        std::uint32_t seed = 12345;
-        while (static_cast<int>(archive.size()) < kMaxDrawCount) {
-            std::array<bool, kHighestNumber + 1> taken{};
-            Draw d;
-            for (auto& place : d.numbers) {
-                int n = 0;
-                do {
-                    seed = seed * 134775813u + 1u;
-                    n = static_cast<int>((static_cast<std::uint64_t>(seed) * kHighestNumber) >> 32) + 1;
-                } while (taken[n]);
-                taken[n] = true;
-                place = static_cast<std::uint8_t>(n);
-            }
-            std::sort(d.numbers.begin(), d.numbers.end());
-            archive.push_back(d);
-        }
-        return DrawStore::FromArchive(std::move(archive));
-    }();
-    return store;
-}
-
-const DrawStore& History(const benchmark::State& state)
-{
-    return state.range(0) == 0 ? DeliveredHistory() : FullHistory();
-}
-
-void Label(benchmark::State& state) { state.SetLabel(std::to_string(History(state).DrawCount()) + " draws"); }
+using bench::History;
+using bench::Label;
 
 void BM_Frequency(benchmark::State& state)
 {
@@ -105,6 +58,37 @@ void BM_SkippingAllDraws(benchmark::State& state)
     Label(state);
 }
 
+// The past 200 draws: the span and the 99 draws before it are read.
+void BM_SkippingPast200(benchmark::State& state)
+{
+    const DrawStore& store = History(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeSkippingFigures(store.DrawArchive(), 1, 1));
+    Label(state);
+}
+
+// Baseline: the same tally scanning the archive from draw 0.
+void BM_SkippingPast200_FullScanBaseline(benchmark::State& state)
+{
+    const std::vector<Draw>& archive = History(state).DrawArchive();
+    for (auto _ : state) {
+        std::array<int, kGapCells> cells{};
+        const int last = static_cast<int>(archive.size()) - 1;
+        int prev = 0;
+        for (int i = 0; i <= last; ++i) {
+            if (!archive[i].Contains(1))
+                continue;
+            if (i > last - 200)
+                ++cells[std::min(i - prev, 99)];
+            prev = i + 1;
+        }
+        if (prev <= last)
+            ++cells[std::min(last + 1 - prev, 99)];
+        benchmark::DoNotOptimize(cells);
+    }
+    Label(state);
+}
+
 // Through the newest draw: the whole archive.
 void BM_FrequencyChart(benchmark::State& state)
 {
@@ -129,6 +113,8 @@ BENCHMARK(BM_Regression)->Arg(0)->Arg(1);
 BENCHMARK(BM_Conjunction)->Arg(0)->Arg(1);
 BENCHMARK(BM_Overdue)->Arg(0)->Arg(1);
 BENCHMARK(BM_SkippingAllDraws)->Arg(0)->Arg(1);
+BENCHMARK(BM_SkippingPast200)->Arg(0)->Arg(1);
+BENCHMARK(BM_SkippingPast200_FullScanBaseline)->Arg(0)->Arg(1);
 BENCHMARK(BM_FrequencyChart)->Arg(0)->Arg(1);
 BENCHMARK(BM_Trend)->Arg(0)->Arg(1);
 

@@ -1,0 +1,15 @@
+// The analyzer's own start-up, unchanged (lock, history, fonts, main window),
+// ending once the main window has painted.
+#include "bench/first_paint_quit.h"
+#include "shell/app/application.h"
+
+static void InstallQuitAfterFirstPaint()
+{
+    varneth::bench::QuitAfterFirstPaint::Install();
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallQuitAfterFirstPaint)
+
+int main(int argc, char* argv[])
+{
+    return varneth::RunAnalyzer(argc, argv);
+}
