@@ -17,12 +17,22 @@ namespace varneth {
 // "FILE, line N: WHAT".
 QString LineError(const QString& fileName, int line, const QString& what);
 
+// The field without the blanks (spaces, tabs, CR, LF) around it; no copy.
+QByteArrayView TrimmedField(QByteArrayView field);
+
+// A field as a message quotes it: trimmed, control bytes (a NUL above all,
+// which would end the message wherever it is passed on as a C string)
+// written as \xNN, and a long field cut short.
+QString ShownField(QByteArrayView field);
+
 // A plain decimal field: digits only (surrounding blanks allowed), at most 9 digits.
 std::optional<int> ParseCount(QByteArrayView field);
 
-// The five numbers in fields[first] .. fields[first + 4]: each from 1 to 39,
-// none twice, stored ascending in `draw`. Returns the fault, or an empty
-// string when they make a valid draw.
+// The five numbers in numbers[0] .. numbers[4]: each from 1 to 39, none
+// twice, stored ascending in `draw`. Returns the fault, or an empty string
+// when they make a valid draw.
+QString ParseDrawNumbers(const QByteArrayView* numbers, Draw& draw);
+// The same for fields[first] .. fields[first + 4].
 QString ParseDrawNumbers(const QList<QByteArray>& fields, qsizetype first, Draw& draw);
 
 // Splits a whole CSV text into lines: a leading byte-order mark, CR before

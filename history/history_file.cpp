@@ -1,6 +1,7 @@
 #include "history/history_file.h"
 
 #include "history/draw_calendar.h"
+#include "history/draw_fields.h"
 
 #include <QFile>
 
@@ -10,67 +11,6 @@
 
 namespace varneth {
 namespace {
-
-QString LineError(const QString& fileName, int line, const QString& what)
-{
-    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(what);
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-QByteArrayView Trimmed(QByteArrayView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-// A field as a message shows it: control bytes (a NUL above all, which would
-// end the text wherever it is passed on as a C string) written as \xNN, and a
-// long field cut short.
-QString Shown(QByteArrayView field)
-{
-    constexpr qsizetype kShownBytes = 40;
-    const QByteArrayView trimmed = Trimmed(field);
-    const QByteArrayView shown = trimmed.first(std::min(trimmed.size(), kShownBytes));
-    QByteArray text;
-    for (char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0xF];
-        } else {
-            text += c;
-        }
-    }
-    if (shown.size() < trimmed.size())
-        text += "...";
-    return QString::fromUtf8(text);
-}
-
-// A plain decimal field: digits only (surrounding blanks allowed), at most 9 digits.
-std::optional<int> ParseCount(QByteArrayView field)
-{
-    const QByteArrayView trimmed = Trimmed(field);
-    if (trimmed.isEmpty() || trimmed.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (char c : trimmed) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // Text that is not UTF-8 or ASCII at all: UTF-16 starts with its byte-order
 // mark, or without one has a NUL beside the header's first letter.
@@ -122,7 +62,7 @@ std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, QStrin
     }
     const auto index = ParseCount(fields[0]);
     if (!index) {
-        *fault = QStringLiteral("the index \"%1\" is not a number").arg(Shown(fields[0]));
+        *fault = QStringLiteral("the index \"%1\" is not a number").arg(ShownField(fields[0]));
         return std::nullopt;
     }
     if (*index != expectedIndex) {
@@ -131,33 +71,18 @@ std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, QStrin
     }
     char expectedDate[kIsoDateLength];
     WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(expectedIndex)), expectedDate);
-    const QByteArrayView date = Trimmed(fields[1]);
+    const QByteArrayView date = TrimmedField(fields[1]);
     if (date != QByteArrayView(expectedDate, kIsoDateLength)) {
         *fault = QStringLiteral("the date \"%1\" is not the date of draw %2 (%3)")
-                     .arg(Shown(date))
+                     .arg(ShownField(date))
                      .arg(expectedIndex)
                      .arg(QLatin1String(expectedDate, kIsoDateLength));
         return std::nullopt;
     }
     Draw draw;
-    for (int place = 0; place < 5; ++place) {
-        const auto number = ParseCount(fields[2 + place]);
-        if (!number) {
-            *fault = QStringLiteral("number %1 \"%2\" is not a number").arg(place + 1).arg(Shown(fields[2 + place]));
-            return std::nullopt;
-        }
-        if (*number < kLowestNumber || *number > kHighestNumber) {
-            *fault = QStringLiteral("number %1 is %2, outside 1 to 39").arg(place + 1).arg(*number);
-            return std::nullopt;
-        }
-        draw.numbers[place] = static_cast<std::uint8_t>(*number);
-    }
-    std::sort(draw.numbers.begin(), draw.numbers.end());
-    const auto repeated = std::adjacent_find(draw.numbers.begin(), draw.numbers.end());
-    if (repeated != draw.numbers.end()) {
-        *fault = QStringLiteral("the number %1 appears twice in one draw").arg(*repeated);
+    *fault = ParseDrawNumbers(fields.data() + 2, draw);
+    if (!fault->isEmpty())
         return std::nullopt;
-    }
     return draw;
 }
 
@@ -247,13 +172,13 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
             result.error = LineError(fileName, lineNumber, QString::fromLatin1(kLoneCarriageReturn));
             return result;
         }
-        if (Trimmed(line).isEmpty()) {
+        if (TrimmedField(line).isEmpty()) {
             if (firstBlankLine == 0)
                 firstBlankLine = lineNumber;
             continue;
         }
         if (!headerSeen) {
-            if (firstBlankLine != 0 || Trimmed(line) != kHistoryHeader) {
+            if (firstBlankLine != 0 || TrimmedField(line) != kHistoryHeader) {
                 result.error = LineError(fileName, 1,
                     QStringLiteral("missing or wrong header; expected \"%1\"").arg(kHistoryHeader));
                 return result;
