@@ -65,24 +65,22 @@ DrawDate DrawDateOf(DrawIndex index)
         date.month = 8;
         date.year = 1996;
     }
-    while (n > 2922) {
-        n -= 2922;
-        date.year += 8;
-    }
-    while (n > 1461) {
-        n -= 1461;
-        date.year += 4;
-    }
-    for (;;) {
-        const int length = date.month == 2 ? (date.year % 4 == 0 ? 29 : 28) : kMonthLengths[date.month];
-        if (n <= length)
-            break;
-        n -= length;
-        if (++date.month > 12) {
-            date.month = 1;
-            ++date.year;
-        }
-    }
+    // Day n of the era's first month as a calendar date, in constant time
+    // (the history file reads every draw's date). Days are counted from
+    // March 1 of year 0, so that February, with its leap day, ends the year.
+    const int y = date.year - (date.month <= 2);
+    const int era = y / 400;  // y > 0 throughout
+    const int yearOfEra = y - era * 400;
+    const int shiftedMonth = date.month + (date.month > 2 ? -3 : 9);
+    const int days = era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * shiftedMonth + 2) / 5
+                     + n - 1;
+    const int dayOfEra = days - (days / 146097) * 146097;
+    const int year = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int dayOfYear = dayOfEra - (365 * year + year / 4 - year / 100);
+    const int monthFromMarch = (5 * dayOfYear + 2) / 153;
+    n = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    date.month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    date.year = (days / 146097) * 400 + year + (date.month <= 2);
     date.day = n;
     return date;
 }

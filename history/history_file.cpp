@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace varneth {
@@ -111,12 +112,23 @@ std::optional<Draw> ReadPlainDrawLine(QByteArrayView text, qsizetype& at, int ex
     char after = 0;
     if (number(5, &after) != expectedIndex || after != ',')
         return std::nullopt;
-    char date[kIsoDateLength];
-    WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(expectedIndex)), date);
-    if (end - p <= kIsoDateLength || std::memcmp(p, date, kIsoDateLength) != 0 || p[kIsoDateLength] != ',')
+    // The date "YYYY-MM-DD" as three numbers, compared with the draw's own.
+    if (end - p <= kIsoDateLength || p[4] != '-' || p[7] != '-' || p[kIsoDateLength] != ',')
+        return std::nullopt;
+    const auto digits = [p](int from, int count) {
+        int value = 0;
+        for (int k = from; k < from + count; ++k) {
+            if (p[k] < '0' || p[k] > '9')
+                return -1;
+            value = value * 10 + (p[k] - '0');
+        }
+        return value;
+    };
+    const DrawDate expected = DrawDateOf(static_cast<DrawIndex>(expectedIndex));
+    if (digits(0, 4) != expected.year || digits(5, 2) != expected.month || digits(8, 2) != expected.day)
         return std::nullopt;
     p += kIsoDateLength + 1;
-    Draw draw;
+    // Five distinct numbers, collected as bits and read back in ascending order.
     std::uint64_t seen = 0;
     for (int place = 0; place < 5; ++place) {
         const int n = number(2, &after);
@@ -125,9 +137,12 @@ std::optional<Draw> ReadPlainDrawLine(QByteArrayView text, qsizetype& at, int ex
         if (place < 4 ? after != ',' : after != '\n' && !(after == '\r' && p < end && *p++ == '\n'))
             return std::nullopt;
         seen |= std::uint64_t{1} << n;
-        draw.numbers[place] = static_cast<std::uint8_t>(n);
     }
-    std::sort(draw.numbers.begin(), draw.numbers.end());
+    Draw draw;
+    for (auto& place : draw.numbers) {
+        place = static_cast<std::uint8_t>(std::countr_zero(seen));
+        seen &= seen - 1;
+    }
     at = p - text.data();
     return draw;
 }
