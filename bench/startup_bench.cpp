@@ -21,16 +21,16 @@ extern char** environ;
 namespace varneth {
 namespace {
 
-// A scratch home: a runtime folder for the single-instance lock and a data
-// folder holding a user history of all 32767 draws, or none (the delivered
-// 1077 are read).
+// A scratch home: a runtime folder, and data folders holding a user history
+// of all 32767 draws, or none (the delivered 1077 are read). Both have the
+// program's folder, where it takes its lock beside the history.
 class Scratch {
 public:
     Scratch()
     {
         QDir(dir_.path()).mkpath(QStringLiteral("run"));
         QDir(dir_.path()).mkpath(QStringLiteral("full/varneth-analyzer"));
-        QDir(dir_.path()).mkpath(QStringLiteral("delivered"));
+        QDir(dir_.path()).mkpath(QStringLiteral("delivered/varneth-analyzer"));
         SaveHistoryFile(FullHistoryFile(), bench::FullHistory().DrawArchive(), nullptr);
     }
     QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
