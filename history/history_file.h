@@ -40,10 +40,13 @@ QByteArray SerializeHistory(const std::vector<Draw>& archive);
 // `error` says why, with the system's reason (a full disk, a size limit).
 bool WriteHistoryAtomically(QSaveFile& file, const std::vector<Draw>& archive, QString* error);
 // Same, creating the folder of `path` if needed. A symbolic link is followed:
-// the file it leads to is replaced and the link kept. Temporary files a save
-// that was cut short left in that folder ("history.csv.XXXXXX") are removed
-// first, so the caller must be the one copy that saves there (the program
-// holding its single-instance lock). The folder is synced after the rename.
+// the file it leads to is replaced and the link kept. The folder is synced
+// after the rename.
 bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QString* error);
+// Removes the temporary files that saves of `path` cut short by a crash left
+// in its folder ("history.csv.XXXXXX"), and nothing else. Another copy's save
+// in progress looks the same, so only the one copy that saves the history,
+// holding its lock, may call this.
+void RemoveLeftoverSaves(const QString& path);
 
 }  // namespace varneth

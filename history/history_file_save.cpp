@@ -21,23 +21,13 @@ QString SaveError(const QString& path, const QString& why)
     return QStringLiteral("The history could not be saved to %1: %2").arg(path, why);
 }
 
-// The temporary files QSaveFile names "<file>.XXXXXX": one is left behind
-// when the program dies after linking it and before renaming it over the
-// file. Only regular files of exactly that name are taken for leftovers.
-void RemoveLeftoverTemporaryFiles(const QString& target)
+// The file a save of `path` replaces: a symbolic link is followed to the
+// file it names. Empty for a link that leads nowhere, which is not replaced
+// by a file of its own name.
+QString SaveTarget(const QString& path)
 {
-    const QFileInfo info(target);
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
-    const QDir folder = info.dir();
-    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".??????")},
-                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : candidates) {
-        struct stat status;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        if (leftover.match(name).hasMatch() && ::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode))
-            ::unlink(path.constData());
-    }
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
 // Makes the rename itself durable. A folder that cannot be synced (some
@@ -84,17 +74,13 @@ bool WriteHistoryAtomically(QSaveFile& file, const std::vector<Draw>& archive, Q
 
 bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QString* error)
 {
-    const QFileInfo info(path);
-    QString target = info.absoluteFilePath();
-    if (info.isSymLink()) {
-        // Follow the link to the file it names; a link to nowhere is not
-        // replaced by a file of its own name.
-        target = info.canonicalFilePath();
-        if (target.isEmpty()) {
-            if (error)
-                *error = SaveError(path, QStringLiteral("it is a link to %1, which cannot be reached").arg(info.symLinkTarget()));
-            return false;
+    const QString target = SaveTarget(path);
+    if (target.isEmpty()) {
+        if (error) {
+            *error = SaveError(path, QStringLiteral("it is a link to %1, which cannot be reached")
+                                         .arg(QFileInfo(path).symLinkTarget()));
         }
+        return false;
     }
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -102,12 +88,33 @@ bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QStr
             *error = QStringLiteral("The history could not be saved: the folder %1 cannot be created").arg(folder);
         return false;
     }
-    RemoveLeftoverTemporaryFiles(target);
     QSaveFile file(target);
     if (!WriteHistoryAtomically(file, archive, error))
         return false;
     SyncFolder(folder);
     return true;
+}
+
+// The temporary files QSaveFile names "<file>.XXXXXX": one is left behind
+// when the program dies after linking it and before renaming it over the
+// file. Only regular files of exactly that name are taken for leftovers.
+void RemoveLeftoverSaves(const QString& path)
+{
+    const QString target = SaveTarget(path);
+    if (target.isEmpty())
+        return;
+    const QFileInfo info(target);
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder = info.dir();
+    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".??????")},
+                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : candidates) {
+        struct stat status;
+        const QByteArray file = QFile::encodeName(folder.filePath(name));
+        if (leftover.match(name).hasMatch() && ::lstat(file.constData(), &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(file.constData());
+    }
 }
 
 }  // namespace varneth

@@ -40,6 +40,8 @@ SaveOutcome HistoryKeeper::ReplaceRecentDraw(int slot, const Draw& d)
 
 SaveOutcome HistoryKeeper::Commit(DrawStore changed)
 {
+    // The keeper saves the history of the copy that holds its lock.
+    RemoveLeftoverSaves(saveFile_);
     QString error;
     if (!SaveHistoryFile(saveFile_, changed.DrawArchive(), &error))
         return {SaveOutcome::Status::WriteFailed, error};

@@ -132,7 +132,7 @@ TEST(SaveCutShort, SavesWhenTheWholeFileFits)
     EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 301);
 }
 
-TEST(HistorySave, RemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFolder)
+TEST(HistorySave, TheKeeperRemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFolder)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("history.csv");
@@ -147,8 +147,8 @@ TEST(HistorySave, RemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFolder)
     QTemporaryDir elsewhere;
     WriteAll(elsewhere.filePath("history.csv.q1w2e3"), "x");
 
-    QString error;
-    ASSERT_TRUE(SaveHistoryFile(path, testing::MakeArchive(251), &error)) << error.toStdString();
+    HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(250)), path);
+    ASSERT_TRUE(keeper.StoreNewDraw(kNewDraw).Ok());
 
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
@@ -157,6 +157,18 @@ TEST(HistorySave, RemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFolder)
     EXPECT_TRUE(QFileInfo(dir.filePath("history.csv.link00")).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.q1w2e3")));
     EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 251);
+}
+
+// An export writes a copy of the history elsewhere: whatever lies beside it
+// is not the history's to remove.
+TEST(HistorySave, AnExportLeavesWhatLiesBesideItsFile)
+{
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath("history.csv");
+    WriteAll(elsewhere.filePath("history.csv.q1w2e3"), "x");
+    QString error;
+    ASSERT_TRUE(SaveHistoryFile(copy, testing::MakeArchive(250), &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.q1w2e3")));
 }
 
 TEST(HistorySave, ALinkIsFollowedAndKept)
