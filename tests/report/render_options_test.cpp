@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRender{"ClickWhereNothingTakesIt", {"frequency", "--click", "10,10", "--out", "OUT"},
                       "--click is not an option of frequency"},
         RefusedRender{"OptionOfADialog", {"DIALOG_1", "--span", "10", "--out", "OUT"}, "--span is not an option of DIALOG_1"},
+        RefusedRender{"AsOfForADialog", {"ABOUT", "--as-of", "600", "--out", "OUT"}, "--as-of is not an option of ABOUT"},
         RefusedRender{"OptionWithoutValue", {"frequency", "--out", "OUT", "--span"}, "--span needs a value"},
         RefusedRender{"ScaleOutsideOneToThree", {"main", "--scale", "4", "--out", "OUT"},
                       "--scale must be 1, 2 or 3, not \"4\""},

@@ -201,10 +201,14 @@ int WriteImage(const QImage& image, const QString& path)
     return 0;
 }
 
-int RenderDialogResource(const QStringList& args, const QString& name)
+int RenderDialogResource(const ReportContext& context, const QString& name)
 {
     if (!BuildResourceDialog(nullptr, name))
         throw UsageError(QStringLiteral("no window or dialog named %1").arg(name).toStdString());
+    // A dialog shows no figures: a history as of a draw would change nothing.
+    if (context.HasAsOf())
+        throw UsageError(QStringLiteral("--as-of is not an option of %1").arg(name).toStdString());
+    const QStringList& args = context.Args();
     const RenderRequest request = ParseRequest(args, name, kEveryPicture);
     return WriteImage(RenderDialog(name, request.scale), request.out);
 }
@@ -219,7 +223,7 @@ int RenderWindow(ReportContext& context)
     const QString name = args.front();
     const RenderTarget* target = FindTarget(name);
     if (!target)
-        return RenderDialogResource(args, name);
+        return RenderDialogResource(context, name);
     const RenderRequest request = ParseRequest(args, name, target->options | kEveryPicture);
 
     // The program's history, saved (if a click ever saved) to a scratch file.

@@ -31,6 +31,8 @@ public:
     bool Json() const { return json_; }
     // The --history file, empty for the user's history.
     const QString& HistoryPath() const { return historyPath_; }
+    // Whether "--as-of I" was given (and taken out of the arguments).
+    bool HasAsOf() const { return asOf_.has_value(); }
     const DrawStore& Store();
 
     // "--name VALUE" among the command's arguments, or nullopt if absent.
