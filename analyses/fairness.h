@@ -13,15 +13,15 @@ namespace varneth {
 // 5-of-39 game? A chi-square test of the 39 counts, corrected for the five
 // numbers of a draw being drawn without replacement.
 struct FairnessFigures {
-    int draws = 0;                       // n, the last n draws of the history
-    NumberCounts counts{};               // O1..O39
-    double expected = 0;                 // E = 5n / 39
-    double statistic = 0;                // X = (38/34) x sum of (Oi - E)^2 / E
+    int draws = 0;          // n, the last n draws of the history
+    NumberCounts counts{};  // O1..O39
+    double expected = 0;    // E = 5n / 39
+    double statistic = 0;   // X = (38/34) x sum of (Oi - E)^2 / E
     int degreesOfFreedom = 38;
-    double pValue = 1;                   // P(chi-square with 38 df >= X)
+    double pValue = 1;                           // P(chi-square with 38 df >= X)
     std::array<double, kHighestNumber + 1> z{};  // [1]..[39]: (Oi - E) / sqrt(n x 5/39 x 34/39)
-    bool unusual = false;                // p < kUnusualBelow
-    std::string_view verdict;            // "unusual" or "consistent with a fair draw"
+    bool unusual = false;                        // p < kUnusualBelow
+    std::string_view verdict;                    // "unusual" or "consistent with a fair draw"
 };
 
 inline constexpr double kUnusualBelow = 0.01;

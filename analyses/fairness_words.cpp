@@ -76,17 +76,19 @@ std::string FairnessInPlainWords(const FairnessFigures& f)
             " degrees of freedom, " + ShownP(f.pValue) + ".\n\n";
     text += "X measures how far the counts of the 39 numbers stray from the " + Printed("%.2f", f.expected) +
             " times a fair game draws each of them on average in " + draws + " draws. ";
-    text += "p is the chance that a fair game strays at least as far: " + HowOften(f.pValue) +
-            " of all stretches of " + draws + " fair draws look at least this uneven";
+    text += "p is the chance that a fair game strays at least as far: " + HowOften(f.pValue) + " of all stretches of " +
+            draws + " fair draws look at least this uneven";
     if (f.unusual) {
-        text += ", so this spread is unusual. Even a fair game shows such a stretch now and then "
-                "(about 1 in 100 of them has p below 0.01): it is a reason to look closer, not proof "
-                "of an unfair draw.\n\n";
+        text +=
+            ", so this spread is unusual. Even a fair game shows such a stretch now and then "
+            "(about 1 in 100 of them has p below 0.01): it is a reason to look closer, not proof "
+            "of an unfair draw.\n\n";
     } else {
         text += ", so this spread is nothing out of the ordinary. Only a p below 0.01 is called unusual.\n\n";
     }
-    text += "Past counts do not change the odds of the next draw: every number has the same chance, 5 in 39, "
-            "of being among the next five drawn, however often or seldom it came up before.";
+    text +=
+        "Past counts do not change the odds of the next draw: every number has the same chance, 5 in 39, "
+        "of being among the next five drawn, however often or seldom it came up before.";
     return text;
 }
 

@@ -18,7 +18,10 @@ std::string Trimmed(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string IsoDateOf(int index) { return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index))); }
+std::string IsoDateOf(int index)
+{
+    return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index)));
+}
 
 const std::vector<std::string> kDrawHeader{"index", "date", "n1", "n2", "n3", "n4", "n5"};
 
@@ -70,8 +73,11 @@ FigureTable RegressionTable(std::string title, const RegressionFigures& figures)
     FigureTable table{std::move(title), {"span", "frequency", "factor", "correlation", "percent"}, {}};
     for (int s = 1; s <= kSpanCount; ++s) {
         const RegressionSpan& row = figures.spans[s];
-        table.rows.push_back({std::to_string(row.length), Trimmed(row.frequencyText), Trimmed(row.factorText),
-                              Trimmed(row.correlationText), Trimmed(row.percentText)});
+        table.rows.push_back({std::to_string(row.length),
+                              Trimmed(row.frequencyText),
+                              Trimmed(row.factorText),
+                              Trimmed(row.correlationText),
+                              Trimmed(row.percentText)});
     }
     return table;
 }

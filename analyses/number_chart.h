@@ -22,8 +22,14 @@ inline constexpr int kBarBudget = 331;
 // leaves a visible stub.
 inline constexpr int kStubTopY = 356;
 
-constexpr int NumberBarX(int n) { return 15 * n + 39; }
-constexpr int BarTop(int height) { return height == 0 ? kStubTopY : kChartBaseY - height; }
+constexpr int NumberBarX(int n)
+{
+    return 15 * n + 39;
+}
+constexpr int BarTop(int height)
+{
+    return height == 0 ? kStubTopY : kChartBaseY - height;
+}
 
 // One bar of a number-axis chart in window coordinates. The bar runs from
 // (x, 355) to (x, top); the dotted guideline, when present, runs at row

@@ -47,7 +47,10 @@ struct RegressionFigures {
     std::array<RegressionSpan, kSpanCount + 1> spans{};  // [1] to [5]
 };
 
-constexpr int RegressionSlotX(int slot) { return 3 * slot + 18; }
+constexpr int RegressionSlotX(int slot)
+{
+    return 3 * slot + 18;
+}
 
 // The five regressions of testedNumber (1..39) over RecentDraws.
 RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int testedNumber);

@@ -14,8 +14,8 @@ inline constexpr int kGapCells = 100;
 
 struct SkippingFigures {
     int testedNumber = 1;
-    int span = 1;             // DrawsToTest, 1..6
-    int spanLength = 200;     // S: 200, 100, 50, 25, 10 or DrawCount
+    int span = 1;               // DrawsToTest, 1..6
+    int spanLength = 200;       // S: 200, 100, 50, 25, 10 or DrawCount
     std::string_view spanText;  // the header text, blanks included
     // gapCount[g]: gaps of exactly g draws (0..98); [99] gaps of 99 or more.
     std::array<int, kGapCells> gapCount{};

@@ -15,14 +15,14 @@ struct TicketHit {
 
 // How a ticket would have done in every draw of a stretch of the history.
 struct TicketCheck {
-    Draw ticket;                    // the five numbers, ascending
+    Draw ticket;  // the five numbers, ascending
     DrawIndex from = 0;
     DrawIndex to = 0;
-    int draws = 0;                  // to - from + 1
-    std::array<int, 6> hits{};      // [k]: draws sharing exactly k numbers with the ticket
+    int draws = 0;              // to - from + 1
+    std::array<int, 6> hits{};  // [k]: draws sharing exactly k numbers with the ticket
     // [k]: what a fair game gives on average, draws x C(5,k) C(34,5-k) / C(39,5).
     std::array<double, 6> expected{};
-    std::vector<TicketHit> best;    // every draw with 3 or more hits, ascending index
+    std::vector<TicketHit> best;  // every draw with 3 or more hits, ascending index
 };
 
 // The chance that a fair 5-of-39 draw shares exactly k numbers with a ticket.

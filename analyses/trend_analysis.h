@@ -19,12 +19,12 @@ inline constexpr TrendPoint kTrendStart{7, 220};
 
 // The trend curve of one number over up to 600 draws from a chosen draw.
 struct TrendFigures {
-    DrawIndex from = 0;       // S, the first draw of the graph
+    DrawIndex from = 0;  // S, the first draw of the graph
     int testedNumber = 1;
-    DrawIndex end = 0;        // E, the last draw of the graph
-    int drawsToNewest = 1;    // D = DrawCount - S
-    std::string spanText;     // "600  Draws", "1 Draw" or D followed by "  Draws"
-    std::string endText;      // the date of E in the trend graph's form
+    DrawIndex end = 0;      // E, the last draw of the graph
+    int drawsToNewest = 1;  // D = DrawCount - S
+    std::string spanText;   // "600  Draws", "1 Draw" or D followed by "  Draws"
+    std::string endText;    // the date of E in the trend graph's form
     // The curve runs from kTrendStart through these points, one per draw:
     // (8 + k, trunc(V)) with V exact to the tenth.
     std::vector<TrendPoint> points;

@@ -2,10 +2,10 @@
 // colours, converted on every paint, as it was) beside drawn in the
 // surface's format (converted once, as now).
 #include "bench/bench_histories.h"
+#include "resources/compiled_resources.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app/built_in_windows.h"
-#include "resources/compiled_resources.h"
 #include "shell/drawing/images.h"
 
 #include <QApplication>

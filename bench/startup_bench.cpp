@@ -75,7 +75,8 @@ bool RunProgram(const std::vector<std::string>& args, const std::vector<std::str
     return failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Run(benchmark::State& state, const std::vector<std::string>& args, const std::vector<std::string>& environment = {})
+void Run(benchmark::State& state, const std::vector<std::string>& args,
+         const std::vector<std::string>& environment = {})
 {
     for (auto _ : state) {
         if (!RunProgram(args, environment)) {
@@ -90,9 +91,15 @@ std::string HistoryArgument(const benchmark::State& state)
     return state.range(0) == 0 ? VARNETH_SOURCE_DIR "/data/history.csv" : TheScratch().FullHistoryFile().toStdString();
 }
 
-void BM_Process_BinTrue(benchmark::State& state) { Run(state, {"/bin/true"}); }
+void BM_Process_BinTrue(benchmark::State& state)
+{
+    Run(state, {"/bin/true"});
+}
 
-void BM_Process_QtCoreOnlyBaseline(benchmark::State& state) { Run(state, {VARNETH_BARE_CORE_PROGRAM}); }
+void BM_Process_QtCoreOnlyBaseline(benchmark::State& state)
+{
+    Run(state, {VARNETH_BARE_CORE_PROGRAM});
+}
 
 // A figures command, on the delivered history (0) or 32767 draws (1).
 void BM_ReportFrequency(benchmark::State& state)
@@ -111,7 +118,8 @@ void BM_ColdStart_Analyzer(benchmark::State& state)
 {
     const Scratch& scratch = TheScratch();
     const std::string dataHome = (state.range(0) == 0 ? scratch.Path("delivered") : scratch.Path("full")).toStdString();
-    Run(state, {VARNETH_FIRST_PAINT_PROGRAM},
+    Run(state,
+        {VARNETH_FIRST_PAINT_PROGRAM},
         {"XDG_DATA_HOME=" + dataHome, "XDG_RUNTIME_DIR=" + scratch.Path("run").toStdString()});
 }
 

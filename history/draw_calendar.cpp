@@ -72,8 +72,8 @@ DrawDate DrawDateOf(DrawIndex index)
     const int era = y / 400;  // y > 0 throughout
     const int yearOfEra = y - era * 400;
     const int shiftedMonth = date.month + (date.month > 2 ? -3 : 9);
-    const int days = era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * shiftedMonth + 2) / 5
-                     + n - 1;
+    const int days =
+        era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * shiftedMonth + 2) / 5 + n - 1;
     const int dayOfEra = days - (days / 146097) * 146097;
     const int year = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int dayOfYear = dayOfEra - (365 * year + year / 4 - year / 100);

@@ -21,9 +21,19 @@ struct DrawDate {
 inline constexpr std::array<std::string_view, 7> WeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 // 1-based; [0] unused.
-inline constexpr std::array<std::string_view, 13> MonthNames{
-    "", "January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 13> MonthNames{"",
+                                                             "January",
+                                                             "February",
+                                                             "March",
+                                                             "April",
+                                                             "May",
+                                                             "June",
+                                                             "July",
+                                                             "August",
+                                                             "September",
+                                                             "October",
+                                                             "November",
+                                                             "December"};
 
 // The date of draw i from its position alone, through the three schedule eras
 // (three draws a week from February 1992, five from July 1994, daily from

@@ -76,8 +76,8 @@ QString ParseDrawNumbers(const QByteArrayView* numbers, Draw& draw)
 
 QString ParseDrawNumbers(const QList<QByteArray>& fields, qsizetype first, Draw& draw)
 {
-    const QByteArrayView numbers[5]{fields[first], fields[first + 1], fields[first + 2], fields[first + 3],
-                                    fields[first + 4]};
+    const QByteArrayView numbers[5]{
+        fields[first], fields[first + 1], fields[first + 2], fields[first + 3], fields[first + 4]};
     return ParseDrawNumbers(numbers, draw);
 }
 

@@ -22,17 +22,27 @@ struct ResultRow {
     Draw draw;
 };
 
-int DateKey(int year, int month, int day) { return year * 10000 + month * 100 + day; }
-int DateKey(const DrawDate& date) { return DateKey(date.year, date.month, date.day); }
+int DateKey(int year, int month, int day)
+{
+    return year * 10000 + month * 100 + day;
+}
+int DateKey(const DrawDate& date)
+{
+    return DateKey(date.year, date.month, date.day);
+}
 
-QString IsoText(DrawIndex index) { return QString::fromStdString(FormatIsoDate(DrawDateOf(index))); }
+QString IsoText(DrawIndex index)
+{
+    return QString::fromStdString(FormatIsoDate(DrawDateOf(index)));
+}
 
 // "Tuesday January 7, 1997".
 QString PlainDateText(DrawIndex index)
 {
     const DrawDate date = DrawDateOf(index);
     return QStringLiteral("%1 %2 %3, %4")
-        .arg(QString::fromLatin1(WeekdayNames[date.weekday].data(), static_cast<qsizetype>(WeekdayNames[date.weekday].size())),
+        .arg(QString::fromLatin1(WeekdayNames[date.weekday].data(),
+                                 static_cast<qsizetype>(WeekdayNames[date.weekday].size())),
              QString::fromLatin1(MonthNames[date.month].data(), static_cast<qsizetype>(MonthNames[date.month].size())))
         .arg(date.day)
         .arg(date.year);
@@ -58,7 +68,9 @@ std::optional<DrawIndex> DrawOnDate(const QDate& date, QString* fault)
     }
     if (key > DateKey(DrawDateOf(kLastIndex))) {
         *fault = QStringLiteral("the draw of %1 lies beyond the %2 draws a history can hold (the last on %3)")
-                     .arg(date.toString(Qt::ISODate)).arg(kMaxDrawCount).arg(IsoText(kLastIndex));
+                     .arg(date.toString(Qt::ISODate))
+                     .arg(kMaxDrawCount)
+                     .arg(IsoText(kLastIndex));
         return std::nullopt;
     }
     // Draw dates ascend with the index.
@@ -86,7 +98,9 @@ QString ParseRow(const QByteArray& text, bool withIndex, ResultRow& row)
     const qsizetype expected = withIndex ? 7 : 6;
     if (fields.size() != expected) {
         return QStringLiteral("expected %1 fields (%2n1..n5), found %3")
-            .arg(expected).arg(withIndex ? QStringLiteral("index,date,") : QStringLiteral("date,")).arg(fields.size());
+            .arg(expected)
+            .arg(withIndex ? QStringLiteral("index,date,") : QStringLiteral("date,"))
+            .arg(fields.size());
     }
     const qsizetype dateField = withIndex ? 1 : 0;
     const QByteArray dateText = fields[dateField].trimmed();
@@ -104,7 +118,9 @@ QString ParseRow(const QByteArray& text, bool withIndex, ResultRow& row)
             return QStringLiteral("the index \"%1\" is not a number").arg(QString::fromUtf8(fields[0].trimmed()));
         if (*given != *index) {
             return QStringLiteral("index %1 does not match the date %2, which is draw %3")
-                .arg(*given).arg(QString::fromUtf8(dateText)).arg(*index);
+                .arg(*given)
+                .arg(QString::fromUtf8(dateText))
+                .arg(*index);
         }
     }
     return ParseDrawNumbers(fields, dateField + 1, row.draw);
@@ -140,14 +156,18 @@ ImportPlan PlanImport(const DrawStore& history, const QByteArray& results, const
     plan.drawsBefore = history.DrawCount();
     const QList<QByteArray> lines = SplitCsvLines(results);
     if (lines.isEmpty()) {
-        return Refuse(plan, QStringLiteral("%1: the file is empty; expected the header \"%2\"")
-                                .arg(fileName, QLatin1String(kResultsHeader)));
+        return Refuse(plan,
+                      QStringLiteral("%1: the file is empty; expected the header \"%2\"")
+                          .arg(fileName, QLatin1String(kResultsHeader)));
     }
     const QByteArray header = lines.front().trimmed();
     const bool withIndex = header == kHistoryHeader;
     if (!withIndex && header != kResultsHeader) {
-        return Refuse(plan, LineError(fileName, 1, QStringLiteral("missing or wrong header; expected \"%1\" or \"%2\"")
-                                                       .arg(QLatin1String(kResultsHeader), QLatin1String(kHistoryHeader))));
+        return Refuse(plan,
+                      LineError(fileName,
+                                1,
+                                QStringLiteral("missing or wrong header; expected \"%1\" or \"%2\"")
+                                    .arg(QLatin1String(kResultsHeader), QLatin1String(kHistoryHeader))));
     }
 
     // Every row on its own first, in the file's order.
@@ -161,8 +181,12 @@ ImportPlan PlanImport(const DrawStore& history, const QByteArray& results, const
             return Refuse(plan, LineError(fileName, row.line, fault));
         const auto [seen, isNew] = lineOfDraw.emplace(row.index, row.line);
         if (!isNew) {
-            return Refuse(plan, LineError(fileName, row.line, QStringLiteral("the draw of %1 is already given on line %2")
-                                                                  .arg(IsoText(row.index)).arg(seen->second)));
+            return Refuse(plan,
+                          LineError(fileName,
+                                    row.line,
+                                    QStringLiteral("the draw of %1 is already given on line %2")
+                                        .arg(IsoText(row.index))
+                                        .arg(seen->second)));
         }
         rows.push_back(row);
     }
@@ -174,10 +198,13 @@ ImportPlan PlanImport(const DrawStore& history, const QByteArray& results, const
             continue;
         const Draw& stored = archive[static_cast<std::size_t>(row.index)];
         if (stored != row.draw) {
-            return Refuse(plan, LineError(fileName, row.line,
-                                          QStringLiteral("the draw of %1 (draw %2) is stored as %3, the file gives %4")
-                                              .arg(IsoText(row.index)).arg(row.index)
-                                              .arg(NumbersText(stored), NumbersText(row.draw))));
+            return Refuse(plan,
+                          LineError(fileName,
+                                    row.line,
+                                    QStringLiteral("the draw of %1 (draw %2) is stored as %3, the file gives %4")
+                                        .arg(IsoText(row.index))
+                                        .arg(row.index)
+                                        .arg(NumbersText(stored), NumbersText(row.draw))));
         }
         ++plan.present;
     }
@@ -190,9 +217,12 @@ ImportPlan PlanImport(const DrawStore& history, const QByteArray& results, const
     int next = plan.drawsBefore;
     for (const ResultRow* row : added) {
         if (row->index != next) {
-            return Refuse(plan, LineError(fileName, row->line,
-                                          QStringLiteral("the draw of %1 leaves a gap: the draw of %2 (draw %3) is missing")
-                                              .arg(IsoText(row->index), IsoText(static_cast<DrawIndex>(next))).arg(next)));
+            return Refuse(plan,
+                          LineError(fileName,
+                                    row->line,
+                                    QStringLiteral("the draw of %1 leaves a gap: the draw of %2 (draw %3) is missing")
+                                        .arg(IsoText(row->index), IsoText(static_cast<DrawIndex>(next)))
+                                        .arg(next)));
         }
         plan.newDraws.push_back(row->draw);
         ++next;
@@ -221,7 +251,8 @@ QString ImportSummary(const ImportPlan& plan, ImportTense tense)
         text = QStringLiteral("%1 %2 %3, %4")
                    .arg(done ? QStringLiteral("Added") : QStringLiteral("Add"))
                    .arg(plan.Added())
-                   .arg(plan.Added() == 1 ? QStringLiteral("draw") : QStringLiteral("draws"), PlainDateText(*plan.FirstAdded()));
+                   .arg(plan.Added() == 1 ? QStringLiteral("draw") : QStringLiteral("draws"),
+                        PlainDateText(*plan.FirstAdded()));
         if (plan.Added() > 1)
             text += QStringLiteral(" to ") + PlainDateText(*plan.LastAdded());
     }

@@ -10,8 +10,8 @@ namespace varneth {
 // The stored block: the ring of the 200 most recent draws with its two
 // counters, and the archive of every draw by DrawIndex.
 struct DrawHistory {
-    std::uint8_t RingHead = 0;    // ring slot (1..200) that holds the newest draw
-    std::uint8_t RingCycles = 0;  // completed passes over the 200 ring slots
+    std::uint8_t RingHead = 0;                   // ring slot (1..200) that holds the newest draw
+    std::uint8_t RingCycles = 0;                 // completed passes over the 200 ring slots
     std::array<Draw, kRingSize + 1> DrawRing{};  // slots 1..200; [0] unused
     std::vector<Draw> DrawArchive;               // entry i is DrawIndex i
 };

@@ -153,7 +153,8 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
 {
     HistoryLoad result;
     if (LooksLikeUtf16(contents)) {
-        result.error = QStringLiteral("%1: the file is UTF-16 text; a history is plain ASCII or UTF-8 text").arg(fileName);
+        result.error =
+            QStringLiteral("%1: the file is UTF-16 text; a history is plain ASCII or UTF-8 text").arg(fileName);
         return result;
     }
     QByteArrayView text = contents;
@@ -194,22 +195,24 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
         }
         if (!headerSeen) {
             if (firstBlankLine != 0 || TrimmedField(line) != kHistoryHeader) {
-                result.error = LineError(fileName, 1,
-                    QStringLiteral("missing or wrong header; expected \"%1\"").arg(kHistoryHeader));
+                result.error = LineError(
+                    fileName, 1, QStringLiteral("missing or wrong header; expected \"%1\"").arg(kHistoryHeader));
                 return result;
             }
             headerSeen = true;
             continue;
         }
         if (firstBlankLine != 0) {
-            result.error = LineError(fileName, firstBlankLine,
-                QStringLiteral("expected 7 fields (index,date,n1..n5), found 1"));
+            result.error =
+                LineError(fileName, firstBlankLine, QStringLiteral("expected 7 fields (index,date,n1..n5), found 1"));
             return result;
         }
         const int expectedIndex = static_cast<int>(archive.size());
         if (expectedIndex >= kMaxDrawCount) {
-            result.error = LineError(fileName, lineNumber,
-                QStringLiteral("more than %1 draws; the history cannot hold more").arg(kMaxDrawCount));
+            result.error =
+                LineError(fileName,
+                          lineNumber,
+                          QStringLiteral("more than %1 draws; the history cannot hold more").arg(kMaxDrawCount));
             return result;
         }
         QString fault;
@@ -222,12 +225,15 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
     }
 
     if (!headerSeen) {
-        result.error = QStringLiteral("%1: the file is empty; expected the header \"%2\"").arg(fileName, kHistoryHeader);
+        result.error =
+            QStringLiteral("%1: the file is empty; expected the header \"%2\"").arg(fileName, kHistoryHeader);
         return result;
     }
     if (archive.size() < static_cast<std::size_t>(kRingSize)) {
         result.error = QStringLiteral("%1: holds %2 draws; a history needs at least %3")
-                           .arg(fileName).arg(archive.size()).arg(kRingSize);
+                           .arg(fileName)
+                           .arg(archive.size())
+                           .arg(kRingSize);
         return result;
     }
     result.store = DrawStore::FromArchive(std::move(archive));
@@ -244,8 +250,9 @@ HistoryLoad LoadHistoryFile(const QString& path)
     }
     // Refused by its size before a byte is read; reading one byte past the
     // limit also catches a file that grows, or reports no size.
-    const QString tooLarge = QStringLiteral("%1: is larger than %2 MB; a history of the most draws it can hold "
-                                            "is well under that, so this is not a history file")
+    const QString tooLarge = QStringLiteral(
+                                 "%1: is larger than %2 MB; a history of the most draws it can hold "
+                                 "is well under that, so this is not a history file")
                                  .arg(path)
                                  .arg(kMaxHistoryFileBytes / (1024 * 1024));
     if (file.size() > kMaxHistoryFileBytes) {

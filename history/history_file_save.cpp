@@ -77,8 +77,9 @@ bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QStr
     const QString target = SaveTarget(path);
     if (target.isEmpty()) {
         if (error) {
-            *error = SaveError(path, QStringLiteral("it is a link to %1, which cannot be reached")
-                                         .arg(QFileInfo(path).symLinkTarget()));
+            *error = SaveError(
+                path,
+                QStringLiteral("it is a link to %1, which cannot be reached").arg(QFileInfo(path).symLinkTarget()));
         }
         return false;
     }

@@ -25,7 +25,8 @@ SaveOutcome HistoryKeeper::StoreNewDraws(const std::vector<Draw>& draws)
         if (!changed.StoreNewDraw(d)) {
             return {SaveOutcome::Status::HistoryFull,
                     QStringLiteral("The history already holds %1 draws, as many as it can hold; "
-                                   "no new draw can be stored.").arg(kMaxDrawCount)};
+                                   "no new draw can be stored.")
+                        .arg(kMaxDrawCount)};
         }
     }
     return Commit(std::move(changed));

@@ -46,8 +46,9 @@ QString HistoryLock::FailureReason() const
     case Outcome::Acquired:
         return {};
     case Outcome::HeldByAnotherCopy:
-        return QStringLiteral("the Varneth Lottery Analyzer (or another import) is using it: close the program "
-                              "first, then try again");
+        return QStringLiteral(
+            "the Varneth Lottery Analyzer (or another import) is using it: close the program "
+            "first, then try again");
     case Outcome::Unavailable:
         break;
     }

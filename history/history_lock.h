@@ -17,9 +17,9 @@ namespace varneth {
 class HistoryLock {
 public:
     enum class Outcome {
-        Acquired,          // this process now holds the lock
-        HeldByAnotherCopy, // a live process holds it
-        Unavailable,       // no lock file can be made there (read-only folder, say)
+        Acquired,           // this process now holds the lock
+        HeldByAnotherCopy,  // a live process holds it
+        Unavailable,        // no lock file can be made there (read-only folder, say)
     };
 
     // Guards the history at `historyPath`; the file itself need not exist

@@ -61,7 +61,8 @@ protected:
         // A fractional screen ratio (or a picture at another ratio) scales the
         // surface down from the next whole ratio: smoothly, so texts stay legible.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, shownRatio != ratio);
-        painter.drawImage(QRectF(shown), window_.Surface(),
+        painter.drawImage(QRectF(shown),
+                          window_.Surface(),
                           QRectF(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio, shown.height() * ratio));
     }
     // The right button (or the menu key) opens the context menu; the left
@@ -257,7 +258,8 @@ void AnalysisWindow::SchedulePaint()
     paintScheduled_ = true;
     // The platform paints once the handler that invalidated has returned.
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             paintScheduled_ = false;
             FlushPendingPaint();
         },

@@ -52,7 +52,10 @@ public:
     AnalysisWindow* ParentWindow() const { return parentWindow_; }
     KindBehaviour& Behaviour() const { return *behaviour_; }
     template <class B>
-    B* BehaviourAs() const { return dynamic_cast<B*>(behaviour_.get()); }
+    B* BehaviourAs() const
+    {
+        return dynamic_cast<B*>(behaviour_.get());
+    }
 
     // --- commands --------------------------------------------------------
     // A button, menu item or command arriving at this window, served by the

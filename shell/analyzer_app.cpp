@@ -78,8 +78,8 @@ AnalyzerApp::~AnalyzerApp()
 
 AnalysisWindow& AnalyzerApp::OpenMainWindow()
 {
-    mainWindow_ = std::make_unique<AnalysisWindow>(*this, kinds_.Setup(kMainWindow),
-                                                   kinds_.MakeBehaviour(kMainWindow), nullptr);
+    mainWindow_ =
+        std::make_unique<AnalysisWindow>(*this, kinds_.Setup(kMainWindow), kinds_.MakeBehaviour(kMainWindow), nullptr);
     windows_.assign(1, mainWindow_.get());
     finished_ = false;
     mainWindow_->show();

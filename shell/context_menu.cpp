@@ -74,8 +74,8 @@ void SavePictureAs(AnalysisWindow& window)
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = WritePicture(window.ClientPicture(window.SurfaceRatio()), path))
-        window.App().ShowMessage(&window, title,
-                                 QStringLiteral("The picture could not be saved to %1: %2").arg(path, *failure));
+        window.App().ShowMessage(
+            &window, title, QStringLiteral("The picture could not be saved to %1: %2").arg(path, *failure));
 }
 
 QString PictureFileName(const QString& caption)

@@ -106,9 +106,10 @@ void ImportDrawsFrom(AnalysisWindow& mainWindow, const QString& path)
         return;
     const SaveOutcome saved = history.StoreNewDraws(plan.newDraws);
     if (!saved.Ok()) {
-        app.ShowMessage(&mainWindow, title,
-                        QStringLiteral("The draws were not imported.\n\n%1\n\nThe history is unchanged.")
-                            .arg(saved.message));
+        app.ShowMessage(
+            &mainWindow,
+            title,
+            QStringLiteral("The draws were not imported.\n\n%1\n\nThe history is unchanged.").arg(saved.message));
     }
 }
 

@@ -4,8 +4,8 @@
 // served by the shared command table.
 #include "analyses/windows/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
 #include "analyses/conjunction_analysis.h"
+#include "analyses/figure_tables.h"
 #include "analyses/windows/number_axis_painter.h"
 #include "history/text_fields.h"
 #include "resources/command_ids.h"
@@ -62,8 +62,13 @@ public:
         DrawText(dc, 590, 5, figures.timesText);
 
         // Only labelled ticks: the figures hold the marks below height 340.
-        DrawCountScale(dc, figures.labels,
-                       {.labelX = 8, .labelWidth = 3, .longMarkFromX = 36, .shortMarkFromX = 36, .markToX = 40,
+        DrawCountScale(dc,
+                       figures.labels,
+                       {.labelX = 8,
+                        .labelWidth = 3,
+                        .longMarkFromX = 36,
+                        .shortMarkFromX = 36,
+                        .markToX = 40,
                         .markColour = Palette::Purple});
         DrawCountLabel(dc, 8, 348, figures.low, 3);
 

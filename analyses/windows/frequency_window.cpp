@@ -33,13 +33,19 @@ public:
         DrawNumberLabels(dc, Palette::Yellow);
         DrawNumberAxisVertical(dc);
 
-        const FrequencyFigures figures = ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
+        const FrequencyFigures figures =
+            ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
         dc.SetTextColor(Palette::Maroon);
         DrawText(dc, 500, 5, figures.title);
 
         dc.SetTextColor(Palette::Navy);
-        DrawCountScale(dc, figures.marks,
-                       {.labelX = 8, .labelWidth = 3, .longMarkFromX = 35, .shortMarkFromX = 37, .markToX = 39,
+        DrawCountScale(dc,
+                       figures.marks,
+                       {.labelX = 8,
+                        .labelWidth = 3,
+                        .longMarkFromX = 35,
+                        .shortMarkFromX = 37,
+                        .markToX = 39,
                         .markColour = Palette::Purple});
         DrawCountLabel(dc, 8, 350, figures.low, 3);
 
@@ -49,7 +55,8 @@ public:
     std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
     {
         const AppState& state = window.State();
-        const FrequencyFigures figures = ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
+        const FrequencyFigures figures =
+            ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
         return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {figures.title}), figures.counts);
     }
 

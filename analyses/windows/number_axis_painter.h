@@ -24,7 +24,10 @@
 
 namespace varneth {
 
-constexpr int NumberLabelX(int n) { return 15 * n + 35; }
+constexpr int NumberLabelX(int n)
+{
+    return 15 * n + 35;
+}
 inline constexpr int kNumberLabelTensY = 363;
 inline constexpr int kNumberLabelUnitsY = 376;
 
@@ -45,11 +48,11 @@ void DrawNumberLabels(DeviceContext& dc, QRgb colour);
 // long (labelled) and short marks, all ending at markToX.
 struct CountScaleStyle {
     int labelX = 8;
-    int labelWidth = 3;       // characters, the value right-aligned
+    int labelWidth = 3;  // characters, the value right-aligned
     int longMarkFromX = 35;
     int shortMarkFromX = 37;
-    int markToX = 39;         // end point, not drawn
-    QRgb markColour = 0;      // solid, width 1
+    int markToX = 39;     // end point, not drawn
+    QRgb markColour = 0;  // solid, width 1
 };
 
 // Each mark at row 355 - height: a labelled one gets its value at

@@ -25,8 +25,14 @@ constexpr int kFirstBandY = 34;
 constexpr int kLastBandY = 345;
 constexpr int kBandHeight = 8;
 
-constexpr int ColumnX(int slot) { return 3 * slot + 17; }
-constexpr int MarkTop(int number) { return 8 * number + 28; }
+constexpr int ColumnX(int slot)
+{
+    return 3 * slot + 17;
+}
+constexpr int MarkTop(int number)
+{
+    return 8 * number + 28;
+}
 
 class PatternsBehaviour : public KindBehaviour {
 public:
@@ -79,7 +85,8 @@ public:
         const std::string indicated = "Indicated Number " + std::to_string(window.State().TestedNumber);
         const auto shown = std::span<const Draw>(store.RecentDraws()).subspan(1, kRingSize);
         return DrawTable(FigureTitle(window.windowTitle().toStdString(), {"Past 200 Draws", indicated}),
-                         static_cast<DrawIndex>(store.DrawCount() - kRingSize), shown);
+                         static_cast<DrawIndex>(store.DrawCount() - kRingSize),
+                         shown);
     }
 
 private:

@@ -22,14 +22,13 @@
 namespace varneth {
 namespace {
 
-constexpr std::array<QRgb, kSpanCount + 1> kSpanColours{0,
-                                                         Palette::Blue,
-                                                         Palette::Green,
-                                                         Palette::Gray,
-                                                         Palette::Red,
-                                                         Palette::Magenta};
+constexpr std::array<QRgb, kSpanCount + 1> kSpanColours{
+    0, Palette::Blue, Palette::Green, Palette::Gray, Palette::Red, Palette::Magenta};
 
-constexpr int RowY(int span) { return 15 * span + 3; }
+constexpr int RowY(int span)
+{
+    return 15 * span + 3;
+}
 
 // The rows a regression line may cover: those of the drawing lines, between
 // the rows of figures and the time marks. A steep line of a short span would

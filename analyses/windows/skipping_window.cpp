@@ -20,12 +20,24 @@ namespace {
 
 constexpr int kGridSize = 10;
 
-constexpr int CellX(int column) { return 147 + 40 * column; }
-constexpr int CellTextY(int row) { return 70 + 30 * row; }
+constexpr int CellX(int column)
+{
+    return 147 + 40 * column;
+}
+constexpr int CellTextY(int row)
+{
+    return 70 + 30 * row;
+}
 // The blank box of a cell covers rows 3 to 12 of its text cell, where the
 // digits of a tally lie, so it wipes the previous tally.
-constexpr int BlankTop(int row) { return CellTextY(row) + 3; }
-constexpr int BlankBottom(int row) { return CellTextY(row) + 13; }
+constexpr int BlankTop(int row)
+{
+    return CellTextY(row) + 3;
+}
+constexpr int BlankBottom(int row)
+{
+    return CellTextY(row) + 13;
+}
 
 class SkippingBehaviour : public KindBehaviour {
 public:
@@ -42,9 +54,15 @@ public:
             DrawLine(dc, 102, 63 + 30 * i, 536, 63 + 30 * i, PenStyle::Solid, 2, Palette::Blue);
             DrawLine(dc, 139 + 40 * i, 36, 139 + 40 * i, 360, PenStyle::Solid, 2, Palette::Blue);
         }
-        constexpr struct { int x1, y1, x2, y2; } kBorders[] = {
-            {98, 32, 539, 32}, {98, 62, 539, 62}, {98, 363, 539, 363},
-            {98, 35, 98, 363}, {138, 35, 138, 363}, {539, 35, 539, 363},
+        constexpr struct {
+            int x1, y1, x2, y2;
+        } kBorders[] = {
+            {98, 32, 539, 32},
+            {98, 62, 539, 62},
+            {98, 363, 539, 363},
+            {98, 35, 98, 363},
+            {138, 35, 138, 363},
+            {539, 35, 539, 363},
         };
         for (const auto& b : kBorders)
             DrawLine(dc, b.x1, b.y1, b.x2, b.y2, PenStyle::Solid, 5, Palette::Red);

@@ -233,7 +233,8 @@ std::optional<FigureTable> DateSelectionBehaviour::TableOfFigures(const Analysis
                            ? store.RecentDraws()[static_cast<std::size_t>(state.RecentPosition)]
                            : store.DrawArchive()[static_cast<std::size_t>(state.SelectedDrawIndex)];
     const auto index = static_cast<DrawIndex>(state.SelectedDrawIndex);
-    return DrawTable(FigureTitle(window.windowTitle().toStdString(), {FormatDrawDate(DrawDateOf(index))}), index,
+    return DrawTable(FigureTitle(window.windowTitle().toStdString(), {FormatDrawDate(DrawDateOf(index))}),
+                     index,
                      std::span<const Draw>(&draw, 1));
 }
 

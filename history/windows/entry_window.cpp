@@ -115,7 +115,8 @@ std::optional<FigureTable> EntryWindowBehaviour::TableOfFigures(const AnalysisWi
 {
     const auto index = static_cast<DrawIndex>(window.State().SelectedDrawIndex);
     const Draw shown{selection_};
-    return DrawTable(FigureTitle(window.windowTitle().toStdString(), {FormatDrawDate(DrawDateOf(index))}), index,
+    return DrawTable(FigureTitle(window.windowTitle().toStdString(), {FormatDrawDate(DrawDateOf(index))}),
+                     index,
                      std::span<const Draw>(&shown, 1));
 }
 
@@ -159,7 +160,8 @@ void EntryWindowBehaviour::SaveEntry(AnalysisWindow& window)
         const QString advice = outcome.status == SaveOutcome::Status::HistoryFull
                                    ? QStringLiteral("Leave with \"Exit without Saving\".")
                                    : QStringLiteral("Save again, or leave with \"Exit without Saving\".");
-        window.App().ShowMessage(&window, QStringLiteral("Enter New Data"),
+        window.App().ShowMessage(&window,
+                                 QStringLiteral("Enter New Data"),
                                  QStringLiteral("The draw was not saved.\n\n%1\n\nThe history is unchanged. %2")
                                      .arg(outcome.message, advice));
         return;

@@ -46,8 +46,9 @@ int RunAnalyzer(int argc, char* argv[])
         QString message = QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error);
         // The file is left as it is; say how to get going again.
         if (readFrom == UserHistoryPath()) {
-            message += QStringLiteral("\n\nCorrect the file, or move it away to start again from the delivered "
-                                      "history (your own draws would then have to be entered again).");
+            message += QStringLiteral(
+                "\n\nCorrect the file, or move it away to start again from the delivered "
+                "history (your own draws would then have to be entered again).");
         }
         QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"), message);
         return 1;
@@ -55,18 +56,20 @@ int RunAnalyzer(int argc, char* argv[])
 
     std::unique_ptr<AnalyzerApp> analyzer;
     try {
-        analyzer = std::make_unique<AnalyzerApp>(HistoryKeeper(*loaded.store, UserHistoryPath()), RegisterBuiltInWindows);
+        analyzer =
+            std::make_unique<AnalyzerApp>(HistoryKeeper(*loaded.store, UserHistoryPath()), RegisterBuiltInWindows);
     } catch (const std::runtime_error& damaged) {
         // A build whose compiled-in menus or dialogs are damaged says so
         // rather than running with empty menus.
         std::fprintf(stderr, "varneth-analyzer: %s\n", damaged.what());
-        QMessageBox::critical(nullptr, QStringLiteral("Varneth Lottery Analyzer"),
+        QMessageBox::critical(nullptr,
+                              QStringLiteral("Varneth Lottery Analyzer"),
                               QStringLiteral("The program cannot start: %1.").arg(QString::fromUtf8(damaged.what())));
         return 1;
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(analyzer.get(), &AnalyzerApp::finished, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        analyzer.get(), &AnalyzerApp::finished, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     analyzer->OpenMainWindow();
     QApplication::exec();
     return 0;

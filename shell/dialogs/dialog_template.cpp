@@ -21,8 +21,10 @@ namespace {
 
 QRect BoxOf(const QJsonObject& object)
 {
-    return QRect(object.value(QLatin1String("x")).toInt(), object.value(QLatin1String("y")).toInt(),
-                 object.value(QLatin1String("width")).toInt(), object.value(QLatin1String("height")).toInt());
+    return QRect(object.value(QLatin1String("x")).toInt(),
+                 object.value(QLatin1String("y")).toInt(),
+                 object.value(QLatin1String("width")).toInt(),
+                 object.value(QLatin1String("height")).toInt());
 }
 
 DialogControl ControlOf(const QJsonObject& object)

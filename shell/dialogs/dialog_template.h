@@ -13,10 +13,10 @@ namespace varneth {
 struct DialogControl {
     enum class Kind { Text, Button, Icon, BlackFrame };
     Kind kind = Kind::Text;
-    QString text;        // Text and Button
+    QString text;          // Text and Button
     bool centred = false;  // Text: centred instead of left-aligned
-    int id = 0;          // Button
-    QString icon;        // Icon: the icon's resource name
+    int id = 0;            // Button
+    QString icon;          // Icon: the icon's resource name
     QRect box;
 };
 

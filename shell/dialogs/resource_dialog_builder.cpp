@@ -80,8 +80,8 @@ QString DisplayedText(const DialogControl& control)
 
 std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const DialogTemplate& dialogTemplate)
 {
-    auto dialog = std::make_unique<QDialog>(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                        Qt::WindowCloseButtonHint);
+    auto dialog = std::make_unique<QDialog>(
+        parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setObjectName(dialogTemplate.name);
     dialog->setWindowTitle(dialogTemplate.caption);
     // Dialogs use the program's one font, so that they look and measure the

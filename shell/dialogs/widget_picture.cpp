@@ -11,8 +11,8 @@ QImage WidgetPicture(QWidget& widget, int ratio)
     QPixmap picture(widget.size() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    widget.render(&picture, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    widget.render(
+        &picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     return picture.toImage();
 }
 

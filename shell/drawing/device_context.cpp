@@ -70,7 +70,10 @@ Brush DeviceContext::SelectBrush(const Brush& brush)
     return previous;
 }
 
-void DeviceContext::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+void DeviceContext::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
 
 void DeviceContext::LineTo(int x, int y)
 {
@@ -158,10 +161,10 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
     const int outerWidth = lastX + hi - outerLeft + 1;
     const int outerHeight = lastY + hi - outerTop + 1;
     const int w = pen_.width;
-    FillPixels(outerLeft, outerTop, outerWidth, w, pen_.colour);              // top
-    FillPixels(outerLeft, lastY - lo, outerWidth, w, pen_.colour);            // bottom
-    FillPixels(outerLeft, outerTop, w, outerHeight, pen_.colour);             // left
-    FillPixels(lastX - lo, outerTop, w, outerHeight, pen_.colour);            // right
+    FillPixels(outerLeft, outerTop, outerWidth, w, pen_.colour);    // top
+    FillPixels(outerLeft, lastY - lo, outerWidth, w, pen_.colour);  // bottom
+    FillPixels(outerLeft, outerTop, w, outerHeight, pen_.colour);   // left
+    FillPixels(lastX - lo, outerTop, w, outerHeight, pen_.colour);  // right
 }
 
 void DeviceContext::BitBlt(int x, int y, const QImage& image)
@@ -191,7 +194,10 @@ QRect DeviceContext::DrawableArea() const
     return clip_.isNull() ? client : clip_.intersected(client);
 }
 
-QRect DeviceContext::DrawableDevicePixels() const { return ToDevice(DrawableArea()); }
+QRect DeviceContext::DrawableDevicePixels() const
+{
+    return ToDevice(DrawableArea());
+}
 
 QRect DeviceContext::ToDevice(const QRect& client) const
 {

@@ -25,6 +25,9 @@ inline constexpr QRgb Cyan = qRgb(0, 255, 255);
 // The window background is white on a fresh device context until a paint routine sets LightGray.
 inline constexpr QRgb White = qRgb(255, 255, 255);
 
-inline QColor ToQColor(QRgb colour) { return QColor::fromRgb(colour); }
+inline QColor ToQColor(QRgb colour)
+{
+    return QColor::fromRgb(colour);
+}
 
 }  // namespace varneth::Palette

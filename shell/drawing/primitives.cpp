@@ -32,9 +32,15 @@ void DrawFrame(DeviceContext& dc, int x1, int y1, int x2, int y2, int width, QRg
     dc.SelectPen(kept);
 }
 
-void DrawBitmap(DeviceContext& dc, int x, int y, const QImage& bitmap) { dc.BitBlt(x, y, bitmap); }
+void DrawBitmap(DeviceContext& dc, int x, int y, const QImage& bitmap)
+{
+    dc.BitBlt(x, y, bitmap);
+}
 
-void DrawText(DeviceContext& dc, int x, int y, std::string_view text, int count) { dc.TextOut(x, y, text, count); }
+void DrawText(DeviceContext& dc, int x, int y, std::string_view text, int count)
+{
+    dc.TextOut(x, y, text, count);
+}
 
 void DrawText(DeviceContext& dc, int x, int y, std::string_view text)
 {

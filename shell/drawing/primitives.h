@@ -25,7 +25,6 @@ void DrawFrame(DeviceContext& dc, int x1, int y1, int x2, int y2, int width, QRg
 // The whole image copied unchanged with its top-left corner at (x, y).
 void DrawBitmap(DeviceContext& dc, int x, int y, const QImage& bitmap);
 
-
 // The text drawn opaque at (x, y) with exactly count characters (blanks past its end).
 void DrawText(DeviceContext& dc, int x, int y, std::string_view text, int count);
 // The text drawn opaque at (x, y) with its own length as the count.

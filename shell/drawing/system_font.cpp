@@ -84,7 +84,10 @@ QString Cells(const QString& text, int count)
     return cells;
 }
 
-int TextWidth(const QString& text) { return LayOut(text).width; }
+int TextWidth(const QString& text)
+{
+    return LayOut(text).width;
+}
 
 void Draw(QPainter& painter, int x, int y, const QString& text, int scale)
 {

@@ -135,8 +135,16 @@ TEST(ConjunctionClick, AcceptsTheChartAreaAndMapsColumnsToNumbers)
         int number;  // 0: refused
     };
     const ClickCase cases[] = {
-        {44, 200, 0}, {45, 200, 1}, {59, 200, 1}, {60, 200, 2}, {628, 200, 39}, {629, 200, 0},
-        {100, 30, 0}, {100, 31, 4}, {100, 392, 4}, {100, 393, 0},
+        {44, 200, 0},
+        {45, 200, 1},
+        {59, 200, 1},
+        {60, 200, 2},
+        {628, 200, 39},
+        {629, 200, 0},
+        {100, 30, 0},
+        {100, 31, 4},
+        {100, 392, 4},
+        {100, 393, 0},
     };
     for (const auto& c : cases) {
         const std::optional<int> pending = AcceptConjunctionClick(c.x, c.y);

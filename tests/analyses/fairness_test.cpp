@@ -30,18 +30,23 @@ double EvenDegreesTail(double x, int degrees)
 
 struct TableValue {
     int degrees;
-    double x;       // the critical value as printed
-    double tail;    // its column
+    double x;     // the critical value as printed
+    double tail;  // its column
 };
 
 // Printed tables round x to three decimals, which moves the tail by up to
 // 0.0005 times the density there (below 0.05).
 TEST(ChiSquareTail, MatchesThePrintedCriticalValues)
 {
-    for (const TableValue& t : {TableValue{1, 3.841, 0.05}, TableValue{1, 6.635, 0.01}, TableValue{1, 10.828, 0.001},
-                                TableValue{10, 18.307, 0.05}, TableValue{10, 23.209, 0.01},
-                                TableValue{38, 37.335, 0.5}, TableValue{38, 53.384, 0.05},
-                                TableValue{38, 61.162, 0.01}, TableValue{38, 70.703, 0.001}}) {
+    for (const TableValue& t : {TableValue{1, 3.841, 0.05},
+                                TableValue{1, 6.635, 0.01},
+                                TableValue{1, 10.828, 0.001},
+                                TableValue{10, 18.307, 0.05},
+                                TableValue{10, 23.209, 0.01},
+                                TableValue{38, 37.335, 0.5},
+                                TableValue{38, 53.384, 0.05},
+                                TableValue{38, 61.162, 0.01},
+                                TableValue{38, 70.703, 0.001}}) {
         EXPECT_NEAR(ChiSquareUpperTail(t.x, t.degrees), t.tail, 3e-5) << t.degrees << " df, x = " << t.x;
     }
 }

@@ -64,7 +64,10 @@ struct PCase {
     const char* howOften;  // how many stretches of fair draws look that uneven
 };
 
-void PrintTo(const PCase& c, std::ostream* os) { *os << "p " << c.p; }
+void PrintTo(const PCase& c, std::ostream* os)
+{
+    *os << "p " << c.p;
+}
 
 class PInWords : public ::testing::TestWithParam<PCase> {};
 
@@ -76,19 +79,18 @@ TEST_P(PInWords, ReadsAsAShareOfFairStretches)
         << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FromEvenToFarBelowTheThreshold, PInWords,
-    ::testing::Values(PCase{1.0, "p = 1.00", "practically every one"},
-                      PCase{0.996, "p = 1.00", "practically every one"},
-                      PCase{0.43, "p = 0.43", "about 43 in 100"},
-                      // The threshold itself is not unusual; just below it, p never reads as 0.01.
-                      PCase{0.01, "p = 0.01", "about 1 in 100"},
-                      PCase{0.00999, "p = 0.0099", "only about 1 in 100"},
-                      PCase{0.0031, "p = 0.0031", "only about 1 in 320"},
-                      PCase{0.00012, "p = 0.00012", "only about 1 in 8,300"},
-                      PCase{0.0001, "p = 0.00010", "only about 1 in 10,000"},
-                      PCase{9.9e-5, "p < 0.0001", "fewer than 1 in 10,000"},
-                      PCase{1e-60, "p < 0.0001", "fewer than 1 in 10,000"}));
+INSTANTIATE_TEST_SUITE_P(FromEvenToFarBelowTheThreshold, PInWords,
+                         ::testing::Values(PCase{1.0, "p = 1.00", "practically every one"},
+                                           PCase{0.996, "p = 1.00", "practically every one"},
+                                           PCase{0.43, "p = 0.43", "about 43 in 100"},
+                                           // The threshold itself is not unusual; just below it, p never reads as 0.01.
+                                           PCase{0.01, "p = 0.01", "about 1 in 100"},
+                                           PCase{0.00999, "p = 0.0099", "only about 1 in 100"},
+                                           PCase{0.0031, "p = 0.0031", "only about 1 in 320"},
+                                           PCase{0.00012, "p = 0.00012", "only about 1 in 8,300"},
+                                           PCase{0.0001, "p = 0.00010", "only about 1 in 10,000"},
+                                           PCase{9.9e-5, "p < 0.0001", "fewer than 1 in 10,000"},
+                                           PCase{1e-60, "p < 0.0001", "fewer than 1 in 10,000"}));
 
 }  // namespace
 }  // namespace varneth

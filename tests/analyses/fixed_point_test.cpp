@@ -14,22 +14,22 @@ struct FixedCase {
 TEST(FormatFixed, RoundsHalfAwayFromZeroAndKeepsEveryMinus)
 {
     const FixedCase cases[] = {
-        {-0.001, 2, "-0.00"},    // negative, rounded digits all zero
+        {-0.001, 2, "-0.00"},  // negative, rounded digits all zero
         {-0.00004, 4, "-0.0000"},
         {0.0, 2, "0.00"},
-        {-0.0, 2, "0.00"},       // zero itself is not negative
-        {0.125, 2, "0.13"},      // an exact binary half goes up, not to even
+        {-0.0, 2, "0.00"},   // zero itself is not negative
+        {0.125, 2, "0.13"},  // an exact binary half goes up, not to even
         {-0.125, 2, "-0.13"},
         {2.5, 0, "3"},
         {-2.5, 0, "-3"},
         {0.375, 2, "0.38"},
-        {9.9996, 3, "10.000"},   // carry into a new digit
+        {9.9996, 3, "10.000"},  // carry into a new digit
         {0.05, 3, "0.050"},
         {12.82, 2, "12.82"},
         {15.5, 2, "15.50"},
         {100.0, 2, "100.00"},
         {-151.516, 2, "-151.52"},
-        {1.005, 2, "1.00"},      // the double below 1.005 is not a half
+        {1.005, 2, "1.00"},  // the double below 1.005 is not a half
         {0.4999, 0, "0"},
         {123456.5, 0, "123457"},
     };

@@ -31,8 +31,8 @@ struct ScaleCase {
 TEST(FrequencyFigures, ScaleAndStepFollowTheSpread)
 {
     const ScaleCase cases[] = {
-        {5, 5, 66, 1},    // past 10: marks 1 to 5 at 66 to 330
-        {4, 19, 17, 1},   // scale 17: every mark labelled
+        {5, 5, 66, 1},   // past 10: marks 1 to 5 at 66 to 330
+        {4, 19, 17, 1},  // scale 17: every mark labelled
         {4, 20, 16, 2},
         {4, 25, 13, 2},
         {3, 26, 12, 2},
@@ -78,7 +78,8 @@ TEST(FrequencyFigures, CountsOnlyTheSpanAndStubsTheLeastDrawn)
 {
     // Number 1 only in RecentDraws slot 100: inside the past 200, outside the past 100.
     std::vector<Draw> archive = RotatingDraws(300, 2, 38);
-    archive[testing::ArchiveIndexOfSlot(archive, 100)] = WithNumber(archive[testing::ArchiveIndexOfSlot(archive, 100)], 1);
+    archive[testing::ArchiveIndexOfSlot(archive, 100)] =
+        WithNumber(archive[testing::ArchiveIndexOfSlot(archive, 100)], 1);
     const DrawStore store = DrawStore::FromArchive(archive);
 
     EXPECT_EQ(ComputeFrequencyFigures(store.RecentDraws(), 1).counts[1], 1);

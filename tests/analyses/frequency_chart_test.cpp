@@ -70,7 +70,6 @@ TEST(FrequencyChartFigures, ScaleBelowOneLeavesStubsWithGuidelines)
     EXPECT_EQ(f.step, 20);
     EXPECT_EQ(f.bars[1].height, 331);
 
-
     // Number 2 drawn once, 39 never: 1 x 0.8275 truncates to a zero bar.
     std::vector<Draw> once = RotatingDraws(450, 3, 38);
     for (int i = 0; i < 400; ++i)
@@ -102,7 +101,8 @@ TEST(FrequencyChartFigures, EqualCountsAndEmptyCountDoNotDivideByZero)
     std::vector<Draw> archive;
     for (int j = 0; j < 39; ++j) {
         const int a = 5 * j;
-        archive.push_back(MakeDraw({a % 39 + 1, (a + 1) % 39 + 1, (a + 2) % 39 + 1, (a + 3) % 39 + 1, (a + 4) % 39 + 1}));
+        archive.push_back(
+            MakeDraw({a % 39 + 1, (a + 1) % 39 + 1, (a + 2) % 39 + 1, (a + 3) % 39 + 1, (a + 4) % 39 + 1}));
     }
     const std::vector<Draw> rest = RotatingDraws(200, 1, 39);
     archive.insert(archive.end(), rest.begin(), rest.end());

@@ -9,7 +9,10 @@ namespace {
 
 using testing::MakeDraw;
 
-std::vector<Draw> Repeated(const Draw& d, int count) { return std::vector<Draw>(static_cast<std::size_t>(count), d); }
+std::vector<Draw> Repeated(const Draw& d, int count)
+{
+    return std::vector<Draw>(static_cast<std::size_t>(count), d);
+}
 
 TEST(OverdueFigures, SameDrawEveryTimeRatesTheOthersSixteen)
 {
@@ -39,9 +42,9 @@ TEST(OverdueFigures, BarsAreWholeFourPixelSteps)
     archive[194] = MakeDraw({6, 7, 8, 9, 10});
     const OverdueFigures f = ComputeOverdueFigures(DrawStore::FromArchive(archive).RecentDraws());
     EXPECT_DOUBLE_EQ(f.high, 15.5);
-    EXPECT_EQ(f.factor, 21);             // trunc(21.35..)
-    EXPECT_EQ(f.bars[6].height, 312);    // 15 x 21 = 315 -> 4 x 78
-    EXPECT_EQ(f.bars[39].height, 324);   // 15.5 x 21 = 325.5 -> 4 x 81
+    EXPECT_EQ(f.factor, 21);            // trunc(21.35..)
+    EXPECT_EQ(f.bars[6].height, 312);   // 15 x 21 = 315 -> 4 x 78
+    EXPECT_EQ(f.bars[39].height, 324);  // 15.5 x 21 = 325.5 -> 4 x 81
     EXPECT_EQ(f.bars[6].height, f.bars[10].height) << "equal ratings, equal bars";
 }
 
@@ -53,7 +56,8 @@ TEST(OverdueFigures, EachPieceWeighsItsOwnShare)
         int slot;
         int units;
     };
-    const PieceCase cases[] = {{1, 3}, {100, 3}, {101, 12}, {150, 12}, {151, 36}, {176, 100}, {190, 100}, {191, 150}, {200, 150}};
+    const PieceCase cases[] = {
+        {1, 3}, {100, 3}, {101, 12}, {150, 12}, {151, 36}, {176, 100}, {190, 100}, {191, 150}, {200, 150}};
     for (const auto& c : cases) {
         std::vector<Draw> archive = testing::RotatingDraws(200, 3, 39);
         archive[c.slot - 1] = testing::WithNumber(archive[c.slot - 1], 1);

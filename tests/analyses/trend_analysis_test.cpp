@@ -22,8 +22,8 @@ TEST(TrendFigures, SpanTextAndEndFollowTheDrawsLeft)
     const SpanCase cases[] = {
         {999, "1 Draw", 999},
         {998, "2  Draws", 999},
-        {400, "600  Draws", 999},   // D = 600: the newest draw ends it
-        {399, "600  Draws", 998},   // D = 601: 600 draws from S
+        {400, "600  Draws", 999},  // D = 600: the newest draw ends it
+        {399, "600  Draws", 998},  // D = 601: 600 draws from S
         {0, "600  Draws", 599},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,10 @@
 namespace varneth::generator {
 
 // Names the group in gtest's listing instead of dumping its bytes.
-void PrintTo(FigureGroup group, std::ostream* out) { *out << GroupName(group); }
+void PrintTo(FigureGroup group, std::ostream* out)
+{
+    *out << GroupName(group);
+}
 
 namespace {
 
@@ -51,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(ByAnalysis, DeliveredHistory,
                          ::testing::Values(FigureGroup::History, FigureGroup::Frequency, FigureGroup::Regression,
                                            FigureGroup::Conjunction, FigureGroup::Overdue, FigureGroup::Skipping,
                                            FigureGroup::FrequencyChart, FigureGroup::Trend),
-                         [](const ::testing::TestParamInfo<FigureGroup>& group) { return std::string(GroupName(group.param)); });
+                         [](const ::testing::TestParamInfo<FigureGroup>& group) {
+                             return std::string(GroupName(group.param));
+                         });
 
 }  // namespace
 }  // namespace varneth::generator

@@ -32,7 +32,10 @@ struct GoldenCase {
 };
 
 // Shown by gtest for a failing case instead of the object's bytes.
-void PrintTo(const GoldenCase& c, std::ostream* out) { *out << "render " << c.args.join(QLatin1Char(' ')).toStdString(); }
+void PrintTo(const GoldenCase& c, std::ostream* out)
+{
+    *out << "render " << c.args.join(QLatin1Char(' ')).toStdString();
+}
 
 std::vector<GoldenCase> LoadCases()
 {
@@ -68,7 +71,10 @@ std::string PixelHash(const QImage& picture)
     return hash.result().toHex().toStdString();
 }
 
-bool Regenerating() { return qEnvironmentVariableIsSet("VARNETH_GOLDEN_REGENERATE"); }
+bool Regenerating()
+{
+    return qEnvironmentVariableIsSet("VARNETH_GOLDEN_REGENERATE");
+}
 
 // The hashes seen while regenerating, by case, written back at the end.
 std::map<std::string, std::string>& SeenHashes()

@@ -51,8 +51,11 @@ TEST(DrawCalendar, EveryDrawIndexMatchesTheCivilCalendar)
         const sys_days expected = ScheduledDay(i);
         const year_month_day ymd{expected};
         const DrawDate date = DrawDateOf(static_cast<DrawIndex>(i));
-        ASSERT_EQ(date, (DrawDate{static_cast<int>(weekday{expected}.c_encoding()), static_cast<int>(unsigned{ymd.day()}),
-                                  static_cast<int>(unsigned{ymd.month()}), static_cast<int>(ymd.year())}))
+        ASSERT_EQ(date,
+                  (DrawDate{static_cast<int>(weekday{expected}.c_encoding()),
+                            static_cast<int>(unsigned{ymd.day()}),
+                            static_cast<int>(unsigned{ymd.month()}),
+                            static_cast<int>(ymd.year())}))
             << "DrawIndex " << i;
         ASSERT_GT(expected, previous);
         previous = expected;
@@ -61,7 +64,8 @@ TEST(DrawCalendar, EveryDrawIndexMatchesTheCivilCalendar)
 
 TEST(DrawCalendar, DailyDrawsCrossTheMillenniumWithoutGaps)
 {
-    const DrawIndex newYear = static_cast<DrawIndex>(924 + (sys_days{2000y / January / 1} - sys_days{1996y / August / 7}).count());
+    const DrawIndex newYear =
+        static_cast<DrawIndex>(924 + (sys_days{2000y / January / 1} - sys_days{1996y / August / 7}).count());
     EXPECT_EQ(DrawDateOf(newYear - 1), (DrawDate{5, 31, 12, 1999}));
     EXPECT_EQ(DrawDateOf(newYear), (DrawDate{6, 1, 1, 2000}));
     EXPECT_EQ(DrawDateOf(newYear + 59), (DrawDate{2, 29, 2, 2000}));
@@ -95,7 +99,8 @@ TEST(DrawCalendar, GridMonthLengthFollowsGregorianFebruaries)
     for (int y = 1992; y <= 2083; ++y) {
         for (unsigned m = 1; m <= 12; ++m) {
             const year_month_day_last monthEnd = year{y} / month{m} / std::chrono::last;
-            ASSERT_EQ(GridMonthLength(static_cast<int>(m), y), static_cast<int>(unsigned{monthEnd.day()})) << m << "/" << y;
+            ASSERT_EQ(GridMonthLength(static_cast<int>(m), y), static_cast<int>(unsigned{monthEnd.day()}))
+                << m << "/" << y;
         }
     }
 }

@@ -1,7 +1,7 @@
 // Importing draw results: what a results file adds, and every fault that
 // refuses the whole import.
-#include "history/draw_calendar.h"
 #include "history/draw_import.h"
+#include "history/draw_calendar.h"
 #include "history/history_file.h"
 #include "history/history_keeper.h"
 #include "tests/history/history_fixtures.h"
@@ -20,17 +20,23 @@ DrawStore History(int count = 1077)
     return DrawStore::FromArchive(testing::MakeArchive(count));
 }
 
-QByteArray Iso(int index) { return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index))).c_str(); }
+QByteArray Iso(int index)
+{
+    return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index))).c_str();
+}
 
 // A results line "date,n1,..,n5" for draw `index`, numbers as given.
-QByteArray Row(int index, const QByteArray& numbers) { return Iso(index) + ',' + numbers; }
+QByteArray Row(int index, const QByteArray& numbers)
+{
+    return Iso(index) + ',' + numbers;
+}
 // The line of draw `index` exactly as MakeArchive stores it.
 QByteArray StoredRow(int index)
 {
     const int base = index % 35;
-    return Row(index, QByteArray::number(base + 1) + ',' + QByteArray::number(base + 2) + ',' +
-                          QByteArray::number(base + 3) + ',' + QByteArray::number(base + 4) + ',' +
-                          QByteArray::number(base + 5));
+    return Row(index,
+               QByteArray::number(base + 1) + ',' + QByteArray::number(base + 2) + ',' + QByteArray::number(base + 3) +
+                   ',' + QByteArray::number(base + 4) + ',' + QByteArray::number(base + 5));
 }
 
 QByteArray Results(std::initializer_list<QByteArray> rows)
@@ -46,8 +52,7 @@ TEST(DrawImport, AddsTheNewDrawsInOrderAndCountsThoseAlreadyStored)
     // Rows out of order, numbers in any order, three draws already stored.
     QByteArray text = "date,n1,n2,n3,n4,n5\n";
     for (int index : {1080, 1075, 1077, 1088, 1076, 1078, 1079, 1081, 1082, 1083, 1084, 1085, 1086, 1087, 1074}) {
-        text += index < 1077 ? StoredRow(index)
-                             : Row(index, "39,1,2,3," + QByteArray::number(index - 1070));
+        text += index < 1077 ? StoredRow(index) : Row(index, "39,1,2,3," + QByteArray::number(index - 1070));
         text += '\n';
     }
     const ImportPlan plan = PlanImport(History(), text, "results.csv");
@@ -94,15 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AcceptedResults{"OneDraw", Results({Row(1077, "5,4,3,2,1")}), 1, 0, "Add 1 draw, Tuesday January 7, 1997"},
         AcceptedResults{"ByteOrderMarkAndWindowsLineEnds",
-                        "\xEF\xBB\xBF" "date,n1,n2,n3,n4,n5\r\n" + Row(1077, "1,2,3,4,5") + "\r\n" +
-                            Row(1078, "6,7,8,9,10") + "\r\n",
-                        2, 0, "Add 2 draws, Tuesday January 7, 1997 to Wednesday January 8, 1997"},
-        AcceptedResults{"HistoryFormatWithItsIndex",
-                        "index,date,n1,n2,n3,n4,n5\n1076," + StoredRow(1076) + "\n1077," + Row(1077, "1,2,3,4,5") + "\n",
-                        1, 1, "Add 1 draw, Tuesday January 7, 1997; 1 already present"},
-        AcceptedResults{"BlanksAroundFields", Results({" " + Iso(1077) + " , 1, 2 ,3,4,5 "}), 1, 0,
+                        "\xEF\xBB\xBF"
+                        "date,n1,n2,n3,n4,n5\r\n" +
+                            Row(1077, "1,2,3,4,5") + "\r\n" + Row(1078, "6,7,8,9,10") + "\r\n",
+                        2,
+                        0,
+                        "Add 2 draws, Tuesday January 7, 1997 to Wednesday January 8, 1997"},
+        AcceptedResults{
+            "HistoryFormatWithItsIndex",
+            "index,date,n1,n2,n3,n4,n5\n1076," + StoredRow(1076) + "\n1077," + Row(1077, "1,2,3,4,5") + "\n",
+            1,
+            1,
+            "Add 1 draw, Tuesday January 7, 1997; 1 already present"},
+        AcceptedResults{"BlanksAroundFields",
+                        Results({" " + Iso(1077) + " , 1, 2 ,3,4,5 "}),
+                        1,
+                        0,
                         "Add 1 draw, Tuesday January 7, 1997"},
-        AcceptedResults{"OnlyDrawsAlreadyStored", Results({StoredRow(0), StoredRow(1076)}), 0, 2,
+        AcceptedResults{"OnlyDrawsAlreadyStored",
+                        Results({StoredRow(0), StoredRow(1076)}),
+                        0,
+                        2,
                         "No draws to add; 2 already present"},
         AcceptedResults{"HeaderOnly", "date,n1,n2,n3,n4,n5\n", 0, 0, "No draws to add"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
@@ -141,27 +158,39 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedResults{"NotIsoDate", Results({"7.1.1997,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
         RefusedResults{"ShortIsoDate", Results({"1997-1-7,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
         RefusedResults{"NoSuchDay", Results({"1997-02-30,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
-        RefusedResults{"DayWithoutADraw", Results({"1992-02-09,1,2,3,4,5"}), 2, "there is no draw on 1992-02-09, a Sunday"},
+        RefusedResults{
+            "DayWithoutADraw", Results({"1992-02-09,1,2,3,4,5"}), 2, "there is no draw on 1992-02-09, a Sunday"},
         RefusedResults{"BeforeTheFirstDraw", Results({"1992-02-01,1,2,3,4,5"}), 2, "the first draw was on 1992-02-04"},
         RefusedResults{"NumberOutOfRange", Results({Row(1077, "1,2,3,4,40")}), 2, "number 5 is 40, outside 1 to 39"},
         RefusedResults{"RepeatedNumber", Results({Row(1077, "1,2,3,3,5")}), 2, "the number 3 appears twice"},
         RefusedResults{"NotANumber", Results({Row(1077, "1,2,x,4,5")}), 2, "number 3 \"x\" is not a number"},
-        RefusedResults{"DateGivenTwice", Results({Row(1077, "1,2,3,4,5"), Row(1077, "1,2,3,4,5")}), 3,
+        RefusedResults{"DateGivenTwice",
+                       Results({Row(1077, "1,2,3,4,5"), Row(1077, "1,2,3,4,5")}),
+                       3,
                        "the draw of 1997-01-07 is already given on line 2"},
         // Good rows before the fault do not go in either.
-        RefusedResults{"ConflictShowsBothSets", Results({Row(1077, "1,2,3,4,5"), Row(1076, "1,2,3,4,5")}), 3,
+        RefusedResults{"ConflictShowsBothSets",
+                       Results({Row(1077, "1,2,3,4,5"), Row(1076, "1,2,3,4,5")}),
+                       3,
                        "the draw of 1997-01-06 (draw 1076) is stored as 27 28 29 30 31, the file gives 1 2 3 4 5"},
-        RefusedResults{"GapNamesTheFirstMissingDate", Results({Row(1077, "1,2,3,4,5"), Row(1080, "1,2,3,4,5"),
-                                                               Row(1079, "1,2,3,4,5")}),
-                       4, "the draw of 1997-01-09 leaves a gap: the draw of 1997-01-08 (draw 1078) is missing"},
-        RefusedResults{"GapAfterTheNewestDraw", Results({Row(1078, "1,2,3,4,5")}), 2,
+        RefusedResults{"GapNamesTheFirstMissingDate",
+                       Results({Row(1077, "1,2,3,4,5"), Row(1080, "1,2,3,4,5"), Row(1079, "1,2,3,4,5")}),
+                       4,
+                       "the draw of 1997-01-09 leaves a gap: the draw of 1997-01-08 (draw 1078) is missing"},
+        RefusedResults{"GapAfterTheNewestDraw",
+                       Results({Row(1078, "1,2,3,4,5")}),
+                       2,
                        "the draw of 1997-01-07 (draw 1077) is missing"},
-        RefusedResults{"IndexNotTheDatesDraw", "index,date,n1,n2,n3,n4,n5\n1078," + Row(1077, "1,2,3,4,5") + "\n", 2,
+        RefusedResults{"IndexNotTheDatesDraw",
+                       "index,date,n1,n2,n3,n4,n5\n1078," + Row(1077, "1,2,3,4,5") + "\n",
+                       2,
                        "index 1078 does not match the date 1997-01-07, which is draw 1077"},
-        RefusedResults{"IndexNotANumber", "index,date,n1,n2,n3,n4,n5\nx," + Row(1077, "1,2,3,4,5") + "\n", 2,
+        RefusedResults{"IndexNotANumber",
+                       "index,date,n1,n2,n3,n4,n5\nx," + Row(1077, "1,2,3,4,5") + "\n",
+                       2,
                        "the index \"x\" is not a number"},
-        RefusedResults{"BlankLineInside", Results({Row(1077, "1,2,3,4,5"), "", Row(1078, "1,2,3,4,5")}), 3,
-                       "expected 6 fields"}),
+        RefusedResults{
+            "BlankLineInside", Results({Row(1077, "1,2,3,4,5"), "", Row(1078, "1,2,3,4,5")}), 3, "expected 6 fields"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DrawImport, TheHistoryStaysWithinTheDrawsItCanHold)
@@ -171,8 +200,8 @@ TEST(DrawImport, TheHistoryStaysWithinTheDrawsItCanHold)
     ASSERT_FALSE(last.Refused()) << last.refusal.toStdString();
     EXPECT_EQ(last.DrawsAfter(), kMaxDrawCount);
 
-    const ImportPlan beyond = PlanImport(almostFull, Results({Row(kMaxDrawCount - 1, "1,2,3,4,5"),
-                                                              Row(kMaxDrawCount, "1,2,3,4,5")}), "r.csv");
+    const ImportPlan beyond = PlanImport(
+        almostFull, Results({Row(kMaxDrawCount - 1, "1,2,3,4,5"), Row(kMaxDrawCount, "1,2,3,4,5")}), "r.csv");
     ASSERT_TRUE(beyond.Refused());
     EXPECT_TRUE(beyond.refusal.contains("line 3: the draw of " + Iso(kMaxDrawCount) +
                                         " lies beyond the 32767 draws a history can hold"))

@@ -106,22 +106,21 @@ TEST_P(DamagedHistory, IsRejectedWithAMessageNamingFileLineAndFault)
 
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfDamage, DamagedHistory,
-    ::testing::Values(
-        Damage{"WrongHeader", 1, "index,date,a,b,c,d,e", 210, "header"},
-        Damage{"MissingHeader", 1, "0,1992-02-04,5,8,10,30,38", 210, "header"},
-        Damage{"NonNumericNumber", 5, "3,1992-02-11,9,ten,13,14,23", 210, "not a number"},
-        Damage{"NonNumericIndex", 5, "x,1992-02-11,9,10,13,14,23", 210, "not a number"},
-        Damage{"MissingField", 5, "3,1992-02-11,9,10,13,14", 210, "expected 7 fields"},
-        Damage{"NumberZero", 5, "3,1992-02-11,0,10,13,14,23", 210, "outside 1 to 39"},
-        Damage{"NumberForty", 5, "3,1992-02-11,9,10,13,14,40", 210, "outside 1 to 39"},
-        Damage{"NegativeNumber", 5, "3,1992-02-11,-9,10,13,14,23", 210, "not a number"},
-        Damage{"RepeatedNumber", 5, "3,1992-02-11,9,10,13,13,23", 210, "appears twice"},
-        // Apart in the line: only found once the numbers are sorted.
-        Damage{"RepeatedNumberApart", 5, "3,1992-02-11,13,9,10,13,23", 210, "appears twice"},
-        Damage{"IndexSkipped", 5, "4,1992-02-11,9,10,13,14,23", 210, "out of sequence"},
-        Damage{"WrongDate", 5, "3,1992-02-12,9,10,13,14,23", 210, "not the date of draw 3"},
-        Damage{"BlankLineInside", 5, "", 210, "expected 7 fields"},
-        Damage{"TooFewDraws", 0, "", 199, "at least 200"}),
+    ::testing::Values(Damage{"WrongHeader", 1, "index,date,a,b,c,d,e", 210, "header"},
+                      Damage{"MissingHeader", 1, "0,1992-02-04,5,8,10,30,38", 210, "header"},
+                      Damage{"NonNumericNumber", 5, "3,1992-02-11,9,ten,13,14,23", 210, "not a number"},
+                      Damage{"NonNumericIndex", 5, "x,1992-02-11,9,10,13,14,23", 210, "not a number"},
+                      Damage{"MissingField", 5, "3,1992-02-11,9,10,13,14", 210, "expected 7 fields"},
+                      Damage{"NumberZero", 5, "3,1992-02-11,0,10,13,14,23", 210, "outside 1 to 39"},
+                      Damage{"NumberForty", 5, "3,1992-02-11,9,10,13,14,40", 210, "outside 1 to 39"},
+                      Damage{"NegativeNumber", 5, "3,1992-02-11,-9,10,13,14,23", 210, "not a number"},
+                      Damage{"RepeatedNumber", 5, "3,1992-02-11,9,10,13,13,23", 210, "appears twice"},
+                      // Apart in the line: only found once the numbers are sorted.
+                      Damage{"RepeatedNumberApart", 5, "3,1992-02-11,13,9,10,13,23", 210, "appears twice"},
+                      Damage{"IndexSkipped", 5, "4,1992-02-11,9,10,13,14,23", 210, "out of sequence"},
+                      Damage{"WrongDate", 5, "3,1992-02-12,9,10,13,14,23", 210, "not the date of draw 3"},
+                      Damage{"BlankLineInside", 5, "", 210, "expected 7 fields"},
+                      Damage{"TooFewDraws", 0, "", 199, "at least 200"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A whole file that is not a history's text: the message says what it is.
@@ -167,17 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
     EachKindOfText, WrongTextHistory,
     ::testing::Values(
         WrongText{"CarriageReturnLineEnds", WithEnds(ValidFile(), "\r"), "line 1: the line ends in a CR alone"},
-        WrongText{"CarriageReturnInsideTheFile", WithLine(ValidFile(), 7, "5,1992-02-14,9,10\r13,14,23"),
+        WrongText{"CarriageReturnInsideTheFile",
+                  WithLine(ValidFile(), 7, "5,1992-02-14,9,10\r13,14,23"),
                   "line 7: the line ends in a CR alone"},
         WrongText{"Utf16LittleEndian", Utf16(ValidFile(), false, true), "UTF-16"},
         WrongText{"Utf16BigEndian", Utf16(ValidFile(), true, true), "UTF-16"},
         WrongText{"Utf16WithoutByteOrderMark", Utf16(ValidFile(), false, false), "UTF-16"},
-        WrongText{"NulInAField", WithLine(ValidFile(), 5, QByteArray("3,1992-02-11,9,1\0,13,14,23", 26)),
+        WrongText{"NulInAField",
+                  WithLine(ValidFile(), 5, QByteArray("3,1992-02-11,9,1\0,13,14,23", 26)),
                   "line 5: number 2 \"1\\x00\" is not a number"},
-        WrongText{"NulInTheDate", WithLine(ValidFile(), 5, QByteArray("3,1992\0-02-11,9,10,13,14,23", 27)),
+        WrongText{"NulInTheDate",
+                  WithLine(ValidFile(), 5, QByteArray("3,1992\0-02-11,9,10,13,14,23", 27)),
                   "the date \"1992\\x00-02-11\" is not the date of draw 3 (1992-02-11)"},
         // Refused by its size alone: more blank lines than any history has draws.
-        WrongText{"BlankLinesPastTheSizeLimit", ValidFile() + QByteArray(kMaxHistoryFileBytes, '\n'), "larger than 4 MB"},
+        WrongText{
+            "BlankLinesPastTheSizeLimit", ValidFile() + QByteArray(kMaxHistoryFileBytes, '\n'), "larger than 4 MB"},
         WrongText{"RowsPastTheSizeLimit", ValidFile() + QByteArray(kMaxHistoryFileBytes, '7'), "larger than 4 MB"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

@@ -1,5 +1,5 @@
-#include "history/history_file.h"
 #include "history/history_location.h"
+#include "history/history_file.h"
 #include "tests/history/history_fixtures.h"
 
 #include <QCoreApplication>
@@ -80,17 +80,18 @@ TEST_P(UnreadableUserHistory, IsRefusedAndLeftAsItIs)
     EXPECT_TRUE(loaded.error.contains("cannot be read")) << loaded.error.toStdString();
     EXPECT_EQ(QFileInfo(user).symLinkTarget(), before);
     EXPECT_EQ(QDir(QFileInfo(user).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-              QStringList{"history.csv"}) << "nothing written";
+              QStringList{"history.csv"})
+        << "nothing written";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, UnreadableUserHistory,
-    ::testing::Values(
-        UnreadableName{"DanglingLink", [](const QString& user) {
-                           ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user));
-                       }},
-        UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }},
-        UnreadableName{"Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }}),
+    ::testing::Values(UnreadableName{"DanglingLink",
+                                     [](const QString& user) {
+                                         ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user));
+                                     }},
+                      UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }},
+                      UnreadableName{"Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(StartupHistory, AUserFileThatIsALinkIsFollowed)

@@ -49,7 +49,8 @@ TEST_F(HistoryLockTest, ALockLeftByADeadProcessIsTakenOver)
 {
     QFile stale(LockPath());
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" + QSysInfo::machineHostName().toUtf8() +
+                "\n");
     stale.close();
 
     HistoryLock lock(HistoryPath());

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 namespace varneth {
 namespace {
@@ -68,8 +68,10 @@ ChildSave SaveInChildWithSizeLimit(const QString& path, int draws, rlim_t sizeLi
         HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(draws)), path);
         const SaveOutcome outcome = keeper.StoreNewDraw(kNewDraw);
         const bool unchanged = keeper.Store().DrawArchive() == testing::MakeArchive(draws);
-        const QByteArray report = QByteArray(outcome.Ok() ? "1" : "0") + (unchanged ? "1" : "0") + outcome.message.toUtf8();
-        [[maybe_unused]] const auto written = ::write(channel[1], report.constData(), static_cast<std::size_t>(report.size()));
+        const QByteArray report =
+            QByteArray(outcome.Ok() ? "1" : "0") + (unchanged ? "1" : "0") + outcome.message.toUtf8();
+        [[maybe_unused]] const auto written =
+            ::write(channel[1], report.constData(), static_cast<std::size_t>(report.size()));
         ::_exit(0);
     }
     ::close(channel[1]);
@@ -112,14 +114,13 @@ TEST_P(SaveCutShort, LeavesTheOldFileByteForByteAndSaysWhy)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.csv"}) << "no temporary file left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtEachPoint, SaveCutShort,
-    ::testing::Values(CutPoint{"NothingWritten", [](rlim_t) { return rlim_t{0}; }},
-                      CutPoint{"OneByte", [](rlim_t) { return rlim_t{1}; }},
-                      CutPoint{"PastTheHeader", [](rlim_t) { return rlim_t{30}; }},
-                      CutPoint{"Half", [](rlim_t size) { return size / 2; }},
-                      CutPoint{"AllButTheLastByte", [](rlim_t size) { return size - 1; }}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(AtEachPoint, SaveCutShort,
+                         ::testing::Values(CutPoint{"NothingWritten", [](rlim_t) { return rlim_t{0}; }},
+                                           CutPoint{"OneByte", [](rlim_t) { return rlim_t{1}; }},
+                                           CutPoint{"PastTheHeader", [](rlim_t) { return rlim_t{30}; }},
+                                           CutPoint{"Half", [](rlim_t size) { return size / 2; }},
+                                           CutPoint{"AllButTheLastByte", [](rlim_t size) { return size - 1; }}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SaveCutShort, SavesWhenTheWholeFileFits)
 {
@@ -138,8 +139,12 @@ TEST(HistorySave, TheKeeperRemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFol
     const QString path = dir.filePath("history.csv");
     WriteAll(path, SerializeHistory(testing::MakeArchive(250)));
     const QStringList leftovers{"history.csv.a1B2c3", "history.csv.ZZZZZZ"};
-    const QStringList kept{"history.csv.bak", "history.csv.abc", "history.csv.1234567", "history.csv.ab-cd_",
-                           "other.csv.abcdef", "notes.txt"};
+    const QStringList kept{"history.csv.bak",
+                           "history.csv.abc",
+                           "history.csv.1234567",
+                           "history.csv.ab-cd_",
+                           "other.csv.abcdef",
+                           "notes.txt"};
     for (const QString& name : leftovers + kept)
         WriteAll(dir.filePath(name), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("history.csv.folder"));

@@ -82,8 +82,13 @@ TEST(ManualPages, EveryPageHasTheSectionsUsersLookFor)
 {
     for (const char* name : {"varneth-analyzer", "varneth-report"}) {
         const QString page = ManualPage(name);
-        for (const char* heading : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH EXIT STATUS",
-                                    ".SH FILES", ".SH ENVIRONMENT"})
+        for (const char* heading : {".SH NAME",
+                                    ".SH SYNOPSIS",
+                                    ".SH DESCRIPTION",
+                                    ".SH OPTIONS",
+                                    ".SH EXIT STATUS",
+                                    ".SH FILES",
+                                    ".SH ENVIRONMENT"})
             EXPECT_TRUE(page.contains(QLatin1String(heading))) << name << " " << heading;
     }
 }

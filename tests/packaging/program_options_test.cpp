@@ -19,7 +19,10 @@ struct OptionCase {
     const char* err;  // what stderr starts with
 };
 
-void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProgramOptions : public ::testing::TestWithParam<OptionCase> {
 protected:
@@ -59,22 +62,43 @@ TEST_P(ProgramOptions, AnswerOrRefuseWithoutAWindow)
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, ProgramOptions,
     ::testing::Values(
-        OptionCase{"AnalyzerVersion", "varneth-analyzer", {"--version"}, 0, "varneth-analyzer " VARNETH_VERSION "\n", ""},
+        OptionCase{
+            "AnalyzerVersion", "varneth-analyzer", {"--version"}, 0, "varneth-analyzer " VARNETH_VERSION "\n", ""},
         OptionCase{"AnalyzerHelp", "varneth-analyzer", {"--help"}, 0, "usage: varneth-analyzer", ""},
         // Answered before Qt loads a platform, so no display is needed: with
         // a platform that does not exist Qt would end the program.
-        OptionCase{"AnalyzerVersionWithoutPlatform", "varneth-analyzer", {"-platform", "none-such", "--version"},
-                   0, "varneth-analyzer " VARNETH_VERSION "\n", ""},
-        OptionCase{"AnalyzerUnknownOption", "varneth-analyzer", {"--history", "h.csv"}, 2, "",
+        OptionCase{"AnalyzerVersionWithoutPlatform",
+                   "varneth-analyzer",
+                   {"-platform", "none-such", "--version"},
+                   0,
+                   "varneth-analyzer " VARNETH_VERSION "\n",
+                   ""},
+        OptionCase{"AnalyzerUnknownOption",
+                   "varneth-analyzer",
+                   {"--history", "h.csv"},
+                   2,
+                   "",
                    "varneth-analyzer: unknown option --history\n"},
-        OptionCase{"AnalyzerStrayArgument", "varneth-analyzer", {"h.csv"}, 2, "",
+        OptionCase{"AnalyzerStrayArgument",
+                   "varneth-analyzer",
+                   {"h.csv"},
+                   2,
+                   "",
                    "varneth-analyzer: unexpected argument h.csv\n"},
         // Qt takes its own options; what is left is still refused.
-        OptionCase{"AnalyzerUnknownAfterQtOptions", "varneth-analyzer", {"-platform", "offscreen", "-reverse", "-x"}, 2,
-                   "", "varneth-analyzer: unknown option -x\n"},
+        OptionCase{"AnalyzerUnknownAfterQtOptions",
+                   "varneth-analyzer",
+                   {"-platform", "offscreen", "-reverse", "-x"},
+                   2,
+                   "",
+                   "varneth-analyzer: unknown option -x\n"},
         OptionCase{"ReportVersion", "varneth-report", {"--version"}, 0, "varneth-report " VARNETH_VERSION "\n", ""},
-        OptionCase{"ReportVersionBeforeCommand", "varneth-report", {"--json", "--version", "overdue"}, 0,
-                   "varneth-report " VARNETH_VERSION "\n", ""}),
+        OptionCase{"ReportVersionBeforeCommand",
+                   "varneth-report",
+                   {"--json", "--version", "overdue"},
+                   0,
+                   "varneth-report " VARNETH_VERSION "\n",
+                   ""}),
     [](const ::testing::TestParamInfo<OptionCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

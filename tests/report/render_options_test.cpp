@@ -36,33 +36,45 @@ TEST_P(RenderRefuses, AsAUsageErrorSayingWhy)
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfArgument, RenderRefuses,
     ::testing::Values(
-        RefusedRender{"UnknownOption", {"main", "--frobnicate", "3", "--out", "OUT"}, "unexpected argument \"--frobnicate\""},
+        RefusedRender{
+            "UnknownOption", {"main", "--frobnicate", "3", "--out", "OUT"}, "unexpected argument \"--frobnicate\""},
         RefusedRender{"StrayArgument", {"main", "stray", "--out", "OUT"}, "unexpected argument \"stray\""},
-        RefusedRender{"RepeatedOption", {"regression", "--number", "5", "--number", "6", "--out", "OUT"},
+        RefusedRender{"RepeatedOption",
+                      {"regression", "--number", "5", "--number", "6", "--out", "OUT"},
                       "--number given more than once"},
         RefusedRender{"RepeatedOut", {"main", "--out", "OUT", "--out", "OUT"}, "--out given more than once"},
-        RefusedRender{"ClickNotNumbers", {"conjunction", "--click", "a,b", "--out", "OUT"},
+        RefusedRender{"ClickNotNumbers",
+                      {"conjunction", "--click", "a,b", "--out", "OUT"},
                       "--click X must be a whole number from -32768 to 32767, not \"a\""},
         RefusedRender{"ClickOneNumber", {"conjunction", "--click", "12", "--out", "OUT"}, "--click needs X,Y"},
-        RefusedRender{"EveryDrawSpanOfFrequency", {"frequency", "--span", "all", "--out", "OUT"},
+        RefusedRender{"EveryDrawSpanOfFrequency",
+                      {"frequency", "--span", "all", "--out", "OUT"},
                       "--span must be one of 200, 100, 50, 25, 10, not \"all\""},
-        RefusedRender{"EveryDrawSpanOfConjunction", {"conjunction", "--span", "all", "--out", "OUT"},
+        RefusedRender{"EveryDrawSpanOfConjunction",
+                      {"conjunction", "--span", "all", "--out", "OUT"},
                       "--span must be one of 200, 100, 50, 25, 10, not \"all\""},
-        RefusedRender{"OptionTheWindowHasNoUseFor", {"main", "--number", "3", "--out", "OUT"},
+        RefusedRender{"OptionTheWindowHasNoUseFor",
+                      {"main", "--number", "3", "--out", "OUT"},
                       "--number is not an option of main"},
-        RefusedRender{"SeedOutsideTheRandomWindow", {"overdue", "--seed", "1", "--out", "OUT"},
+        RefusedRender{"SeedOutsideTheRandomWindow",
+                      {"overdue", "--seed", "1", "--out", "OUT"},
                       "--seed is not an option of overdue"},
-        RefusedRender{"ClickWhereNothingTakesIt", {"frequency", "--click", "10,10", "--out", "OUT"},
+        RefusedRender{"ClickWhereNothingTakesIt",
+                      {"frequency", "--click", "10,10", "--out", "OUT"},
                       "--click is not an option of frequency"},
-        RefusedRender{"OptionOfADialog", {"DIALOG_1", "--span", "10", "--out", "OUT"}, "--span is not an option of DIALOG_1"},
-        RefusedRender{"AsOfForADialog", {"ABOUT", "--as-of", "600", "--out", "OUT"}, "--as-of is not an option of ABOUT"},
+        RefusedRender{
+            "OptionOfADialog", {"DIALOG_1", "--span", "10", "--out", "OUT"}, "--span is not an option of DIALOG_1"},
+        RefusedRender{
+            "AsOfForADialog", {"ABOUT", "--as-of", "600", "--out", "OUT"}, "--as-of is not an option of ABOUT"},
         RefusedRender{"OptionWithoutValue", {"frequency", "--out", "OUT", "--span"}, "--span needs a value"},
-        RefusedRender{"ScaleOutsideOneToThree", {"main", "--scale", "4", "--out", "OUT"},
-                      "--scale must be 1, 2 or 3, not \"4\""},
-        RefusedRender{"RepeatedScale", {"DIALOG_1", "--scale", "2", "--scale", "2", "--out", "OUT"},
+        RefusedRender{
+            "ScaleOutsideOneToThree", {"main", "--scale", "4", "--out", "OUT"}, "--scale must be 1, 2 or 3, not \"4\""},
+        RefusedRender{"RepeatedScale",
+                      {"DIALOG_1", "--scale", "2", "--scale", "2", "--out", "OUT"},
                       "--scale given more than once"},
         RefusedRender{"NoOut", {"main"}, "--out is required"},
-        RefusedRender{"UnwritableOut", {"main", "--out", "/nonexistent-folder/picture.png"},
+        RefusedRender{"UnwritableOut",
+                      {"main", "--out", "/nonexistent-folder/picture.png"},
                       "cannot write /nonexistent-folder/picture.png: No such file or directory"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -91,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"DIALOG_1", "--scale", "3"}),
     [](const auto& caseInfo) {
         std::string name = caseInfo.param.join('_').toStdString();
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
 

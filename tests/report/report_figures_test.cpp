@@ -60,7 +60,8 @@ TEST_F(ReportFigures, AsOfADrawGivesTheFiguresOfTheHistoryCutThere)
         {"fairness"},
     };
     for (const QStringList& command : commands) {
-        const ReportRun asOf = Report(QStringList{"--history", Full(), "--json"} + command + QStringList{"--as-of", "999"});
+        const ReportRun asOf =
+            Report(QStringList{"--history", Full(), "--json"} + command + QStringList{"--as-of", "999"});
         const ReportRun cut = Report(QStringList{"--history", Cut(), "--json"} + command);
         ASSERT_EQ(asOf.exitCode, 0) << command.join(' ').toStdString() << ": " << asOf.err.toStdString();
         EXPECT_EQ(asOf.out, cut.out) << command.join(' ').toStdString();
@@ -86,7 +87,8 @@ TEST_F(ReportFigures, CheckGivesTheTicketsHitsOverTheDrawsAsked)
 {
     // MakeArchive: draw i holds b+1..b+5 with b = i mod 35.
     WriteFile(Full(), SerializeHistory(MakeArchive(1200)));
-    const ReportRun run = Report({"--history", Full(), "--json", "check", "5", "4", "3", "2", "1", "--from", "35", "--to", "40"});
+    const ReportRun run =
+        Report({"--history", Full(), "--json", "check", "5", "4", "3", "2", "1", "--from", "35", "--to", "40"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject check = QJsonDocument::fromJson(run.out).object();
     EXPECT_EQ(check["numbers"].toArray(), (QJsonArray{1, 2, 3, 4, 5}));

@@ -22,10 +22,16 @@
 namespace varneth::testing {
 namespace {
 
-QByteArray Iso(int index) { return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index))).c_str(); }
+QByteArray Iso(int index)
+{
+    return FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(index))).c_str();
+}
 
 // The new draw `index` of these tests: 1 2 3 4 and a fifth number by index.
-Draw NewDraw(int index) { return Draw{{1, 2, 3, 4, static_cast<std::uint8_t>(5 + index % 35)}}; }
+Draw NewDraw(int index)
+{
+    return Draw{{1, 2, 3, 4, static_cast<std::uint8_t>(5 + index % 35)}};
+}
 
 // Results rows for the new draws first..last.
 QByteArray NewRows(int first, int last)
@@ -92,9 +98,9 @@ TEST_F(ReportImport, AddsTheDrawsAndSavesTheHistoryAsTheProgramDoes)
     const QString results = Results(kHeader + NewRows(1077, 1088) + StoredRows(archive, 1074, 1076));
     const ReportRun run = Report({"--history", History(), "--json", "import", results});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(run.out).object(),
-              (QJsonObject{{"added", 12}, {"present", 3}, {"first_added", 1077}, {"last_added", 1088},
-                           {"draws", 1089}}))
+    EXPECT_EQ(
+        QJsonDocument::fromJson(run.out).object(),
+        (QJsonObject{{"added", 12}, {"present", 3}, {"first_added", 1077}, {"last_added", 1088}, {"draws", 1089}}))
         << run.out.toStdString();
     // In the history file's own form, and nothing else left beside it.
     EXPECT_EQ(ReadFile(History()), SerializeHistory(WithNewDraws(archive, 1077, 1088)));
@@ -114,15 +120,16 @@ TEST_F(ReportImport, ADryRunPrintsTheSameFiguresAndWritesNothing)
     EXPECT_EQ(QJsonDocument::fromJson(json.out).object()["draws"].toInt(), 1089);
     const ReportRun text = Report({"--history", History(), "import", "--dry-run", results});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-    EXPECT_EQ(text.out, "Dry run: Add 12 draws, Tuesday January 7, 1997 to Saturday January 18, 1997; "
-                        "3 already present; the history would hold 1089 draws; nothing was written\n");
+    EXPECT_EQ(text.out,
+              "Dry run: Add 12 draws, Tuesday January 7, 1997 to Saturday January 18, 1997; "
+              "3 already present; the history would hold 1089 draws; nothing was written\n");
     EXPECT_EQ(ReadFile(History()), original);
 }
 
 struct RefusedCase {
     const char* name;
-    QByteArray results;      // the RESULTS file
-    const char* expected;    // part of the message on stderr
+    QByteArray results;    // the RESULTS file
+    const char* expected;  // part of the message on stderr
 };
 
 class RefusedReportImport : public ReportImport, public ::testing::WithParamInterface<RefusedCase> {};
@@ -143,11 +150,14 @@ TEST_P(RefusedReportImport, ExitsWithTwoNamingTheFaultAndLeavesTheHistoryAsItWas
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedReportImport,
     ::testing::Values(
-        RefusedCase{"Conflict", kHeader + NewRows(1077, 1078) + QByteArray(Iso(1076) + ",1,2,3,4,5\n"),
+        RefusedCase{"Conflict",
+                    kHeader + NewRows(1077, 1078) + QByteArray(Iso(1076) + ",1,2,3,4,5\n"),
                     "line 4: the draw of 1997-01-06 (draw 1076) is stored as 27 28 29 30 31, the file gives 1 2 3 4 5"},
-        RefusedCase{"Gap", kHeader + NewRows(1077, 1078) + NewRows(1080, 1080),
+        RefusedCase{"Gap",
+                    kHeader + NewRows(1077, 1078) + NewRows(1080, 1080),
                     "line 4: the draw of 1997-01-10 leaves a gap: the draw of 1997-01-09 (draw 1079) is missing"},
-        RefusedCase{"DateWithoutADraw", kHeader + NewRows(1077, 1077) + "1992-02-08,1,2,3,4,5\n",
+        RefusedCase{"DateWithoutADraw",
+                    kHeader + NewRows(1077, 1077) + "1992-02-08,1,2,3,4,5\n",
                     "line 3: there is no draw on 1992-02-08, a Saturday"},
         RefusedCase{"WrongHeader", "date,a,b,c,d,e\n" + NewRows(1077, 1077), "line 1: missing or wrong header"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -37,12 +37,14 @@ TEST_P(FiguresCommand, LoadsNeitherQtGuiNorWidgets)
     EXPECT_FALSE(loaded.contains("libQt6Widgets"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, FiguresCommand,
-                         ::testing::Values(QStringList{"frequency", "--span", "10"}, QStringList{"dates", "0"},
-                                           QStringList{"random", "--seed", "1"}, QStringList{"history"},
-                                           QStringList{"skipping", "--number", "1", "--span", "all"},
-                                           QStringList{"--help"}),
-                         [](const auto& caseInfo) { return caseInfo.param.front().mid(2 * caseInfo.param.front().startsWith("--")).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, FiguresCommand,
+    ::testing::Values(QStringList{"frequency", "--span", "10"}, QStringList{"dates", "0"},
+                      QStringList{"random", "--seed", "1"}, QStringList{"history"},
+                      QStringList{"skipping", "--number", "1", "--span", "all"}, QStringList{"--help"}),
+    [](const auto& caseInfo) {
+        return caseInfo.param.front().mid(2 * caseInfo.param.front().startsWith("--")).toStdString();
+    });
 
 TEST(RenderCommand, LoadsQtWidgets)
 {

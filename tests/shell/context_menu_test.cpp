@@ -152,7 +152,8 @@ TEST_F(ContextMenu, CopyPictureIsTheClientAreaAsRenderDrawsIt)
     ASSERT_NE(copied, nullptr);
     ASSERT_TRUE(copied->hasImage());
     const QImage image = qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32);
-    const QImage png = QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage png =
+        QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(image.size(), QSize(640, 440));
     EXPECT_EQ(png, image);
 
@@ -160,8 +161,14 @@ TEST_F(ContextMenu, CopyPictureIsTheClientAreaAsRenderDrawsIt)
     const QString file = out.filePath(QStringLiteral("frequency.png"));
     QProcess render;
     render.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"),
-                 {QStringLiteral("--history"), kDeliveredHistory, QStringLiteral("render"), QStringLiteral("frequency"),
-                  QStringLiteral("--span"), QStringLiteral("200"), QStringLiteral("--out"), file});
+                 {QStringLiteral("--history"),
+                  kDeliveredHistory,
+                  QStringLiteral("render"),
+                  QStringLiteral("frequency"),
+                  QStringLiteral("--span"),
+                  QStringLiteral("200"),
+                  QStringLiteral("--out"),
+                  file});
     ASSERT_TRUE(render.waitForFinished(60000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     // Drawn sharp at ratio 2 and scaled down, the texts' edges differ from a ratio-1 drawing;
@@ -169,8 +176,8 @@ TEST_F(ContextMenu, CopyPictureIsTheClientAreaAsRenderDrawsIt)
     window.SetSurfaceRatio(1);
     app->FlushPaints();
     Pick(window, QStringLiteral("Copy Picture"));
-    const QImage atOne =
-        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).convertToFormat(QImage::Format_RGB32);
+    const QImage atOne = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData())
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(atOne, QImage(file).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -181,7 +188,10 @@ struct FiguresCase {
     int rows;
 };
 
-void PrintTo(const FiguresCase& c, std::ostream* os) { *os << c.title; }
+void PrintTo(const FiguresCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
 
 class CopyFiguresOf : public ContextMenu, public ::testing::WithParamInterface<FiguresCase> {};
 
@@ -206,8 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWindow, CopyFiguresOf,
     ::testing::Values(
         FiguresCase{kFrequencyAnalyzer, "Frequency Analyzer, Past 200 Draws", "number\tcount", 39},
-        FiguresCase{kRegressionAnalyzer, "Regression Analyzer, Tested Number 1",
-                    "span\tfrequency\tfactor\tcorrelation\tpercent", 5},
+        FiguresCase{kRegressionAnalyzer,
+                    "Regression Analyzer, Tested Number 1",
+                    "span\tfrequency\tfactor\tcorrelation\tpercent",
+                    5},
         FiguresCase{kConjunctionAnalyzer, "Conjunction Analyzer, Number 1, Past 200 Draws", "number\tcount", 39},
         FiguresCase{kOverdueChart, "'OVERDUE' Chart, Past 200 Draws", "number\trating", 39},
         FiguresCase{kFrequencyChartSelect, "Frequency Chart - Select Date, Monday January 6, 1997", kDrawHeader, 1},
@@ -218,9 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
         FiguresCase{kRandomGenerator, "Random Numbers Generator", "n1\tn2\tn3\tn4\tn5", 1},
         FiguresCase{kFrequencyChart,
                     "Frequency Chart, Tuesday February 4, 1992 to Monday January 6, 1997 (1077 Draws)",
-                    "number\tcount", 39},
-        FiguresCase{kTrendGraph, "Trend Graph, Tested Number 1, 600 Draws from Tuesday February 4, 1992",
-                    "index\tdate\tvalue", 600},
+                    "number\tcount",
+                    39},
+        FiguresCase{kTrendGraph,
+                    "Trend Graph, Tested Number 1, 600 Draws from Tuesday February 4, 1992",
+                    "index\tdate\tvalue",
+                    600},
         FiguresCase{kDrawEntry, "Enter New Data, Monday January 6, 1997", kDrawHeader, 1}),
     [](const auto& param) { return "Kind" + std::to_string(param.param.kind); });
 
@@ -263,10 +278,11 @@ TEST_F(ContextMenu, CopiedFiguresAreTheReportToolsFigures)
     Click(frequency, 719);  // the past 50 draws
     Pick(frequency, QStringLiteral("Copy Figures"));
     EXPECT_EQ(CopiedLines()[0], QStringLiteral("Frequency Analyzer, Past 50 Draws"));
-    EXPECT_EQ(CopiedColumn(1),
-              JsonNumbers(ReportTool::Json({QStringLiteral("frequency"), QStringLiteral("--span"), QStringLiteral("50")})
-                              .value(QStringLiteral("counts"))
-                              .toArray()));
+    EXPECT_EQ(
+        CopiedColumn(1),
+        JsonNumbers(ReportTool::Json({QStringLiteral("frequency"), QStringLiteral("--span"), QStringLiteral("50")})
+                        .value(QStringLiteral("counts"))
+                        .toArray()));
     Click(frequency, 1013);
 
     AnalysisWindow& overdue = Open(kOverdueChart);
@@ -281,11 +297,14 @@ TEST_F(ContextMenu, CopiedFiguresAreTheReportToolsFigures)
 
     AnalysisWindow& skipping = Open(kSkippingTable);
     Pick(skipping, QStringLiteral("Copy Figures"));
-    EXPECT_EQ(CopiedColumn(1), JsonNumbers(ReportTool::Json({QStringLiteral("skipping"), QStringLiteral("--number"),
-                                                             QStringLiteral("17"), QStringLiteral("--span"),
-                                                             QStringLiteral("200")})
-                                               .value(QStringLiteral("gaps"))
-                                               .toArray()));
+    EXPECT_EQ(CopiedColumn(1),
+              JsonNumbers(ReportTool::Json({QStringLiteral("skipping"),
+                                            QStringLiteral("--number"),
+                                            QStringLiteral("17"),
+                                            QStringLiteral("--span"),
+                                            QStringLiteral("200")})
+                              .value(QStringLiteral("gaps"))
+                              .toArray()));
     Click(skipping, 1013);
 
     AnalysisWindow& regression = Open(kRegressionAnalyzer);
@@ -346,12 +365,13 @@ TEST_F(ContextMenu, SavePictureAsWritesAPngAtTheScreensRatio)
     chosenPath = dir.filePath(QStringLiteral("chosen.png"));
     Pick(window, QStringLiteral("Save Picture As..."));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Save Picture As: ") + pictures +
-                                 QStringLiteral("/frequency-analyzer.png")});
+    EXPECT_EQ(asked,
+              QStringList{QStringLiteral("Save Picture As: ") + pictures + QStringLiteral("/frequency-analyzer.png")});
     EXPECT_TRUE(messages.isEmpty());
     const QImage saved(chosenPath, "PNG");
     EXPECT_EQ(saved.size(), QSize(1280, 880));
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window.ClientPicture(2).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              window.ClientPicture(2).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ContextMenu, SavePictureAsCancelledWritesNothing)
@@ -368,8 +388,8 @@ TEST_F(ContextMenu, AFailedSaveSaysWhyAndLeavesTheOldFile)
     chosenPath = dir.filePath(QStringLiteral("no-such-folder/overdue.png"));
     Pick(window, QStringLiteral("Save Picture As..."));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Save Picture As: The picture could not be saved to ") + chosenPath +
-                                       QStringLiteral(": ")))
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Save Picture As: The picture could not be saved to ") +
+                                       chosenPath + QStringLiteral(": ")))
         << messages[0].toStdString();
     EXPECT_GT(messages[0].size(), messages[0].indexOf(chosenPath + QStringLiteral(": ")) + chosenPath.size() + 2);
     EXPECT_FALSE(QFile::exists(chosenPath));
@@ -404,14 +424,13 @@ TEST_P(PictureFileNameOf, IsTheCaptionInLowerCaseWithDashes)
     EXPECT_EQ(PictureFileName(QString::fromLatin1(GetParam().caption)), QString::fromLatin1(GetParam().file));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, PictureFileNameOf,
-    ::testing::Values(NameCase{"Frequency Analyzer", "frequency-analyzer.png"},
-                      NameCase{"'OVERDUE' Chart", "overdue-chart.png"},
-                      NameCase{"Frequency Chart - Select Date", "frequency-chart-select-date.png"},
-                      NameCase{"Enter New or Change Old Data - Select Date",
-                               "enter-new-or-change-old-data-select-date.png"},
-                      NameCase{"***", "picture.png"}));
+INSTANTIATE_TEST_SUITE_P(Captions, PictureFileNameOf,
+                         ::testing::Values(NameCase{"Frequency Analyzer", "frequency-analyzer.png"},
+                                           NameCase{"'OVERDUE' Chart", "overdue-chart.png"},
+                                           NameCase{"Frequency Chart - Select Date", "frequency-chart-select-date.png"},
+                                           NameCase{"Enter New or Change Old Data - Select Date",
+                                                    "enter-new-or-change-old-data-select-date.png"},
+                                           NameCase{"***", "picture.png"}));
 
 }  // namespace
 }  // namespace varneth::testing

@@ -31,7 +31,8 @@ void PrintTo(const HelpCase& c, std::ostream* out)
 std::vector<HelpCase> HelpCases()
 {
     return {
-        {kMainWindow, "MENUM",
+        {kMainWindow,
+         "MENUM",
          {{12, "ABOUT"},
           {109, "DIALOG_1"},
           {110, "DIALOG_2"},

@@ -84,13 +84,20 @@ std::vector<MenuCase> MenuCases()
         return Popup{QStringLiteral("Help"), {{command, QString::fromLatin1(text)}}};
     };
     return {
-        {0, "MENUM", {{QStringLiteral("About"), {{12, QStringLiteral("About Varneth Analyzer")}}}},
+        {0,
+         "MENUM",
+         {{QStringLiteral("About"), {{12, QStringLiteral("About Varneth Analyzer")}}}},
          {QStringLiteral("Help"),
-          {{109, QStringLiteral("Frequency Analyzer Help")}, {110, QStringLiteral("Regression Analyzer Help")},
-           {111, QStringLiteral("Conjunction Analyzer Help")}, {112, QStringLiteral("'OVERDUE' Chart Help")},
-           {113, QStringLiteral("Frequency Chart Help")}, {114, QStringLiteral("'Patterns' Help")},
-           {117, QStringLiteral("Skipping Habit Table Help")}, {116, QStringLiteral("Archives and Trend Graph Help")},
-           {115, QStringLiteral("Enter New or Change Old Data Help")}, {118, QStringLiteral("Random Generator Help")}}}},
+          {{109, QStringLiteral("Frequency Analyzer Help")},
+           {110, QStringLiteral("Regression Analyzer Help")},
+           {111, QStringLiteral("Conjunction Analyzer Help")},
+           {112, QStringLiteral("'OVERDUE' Chart Help")},
+           {113, QStringLiteral("Frequency Chart Help")},
+           {114, QStringLiteral("'Patterns' Help")},
+           {117, QStringLiteral("Skipping Habit Table Help")},
+           {116, QStringLiteral("Archives and Trend Graph Help")},
+           {115, QStringLiteral("Enter New or Change Old Data Help")},
+           {118, QStringLiteral("Random Generator Help")}}}},
         {1, "MENU1", {}, help(109, "Frequency Analyzer Help")},
         {2, "MENU2", {numbers}, help(110, "Regression Analyzer Help")},
         {3, "MENU3", {}, help(111, "Conjunction Analyzer Help")},
@@ -99,12 +106,16 @@ std::vector<MenuCase> MenuCases()
         {6, "MENU6", {}, help(114, "Patterns Help")},
         {7, "MENU7", {}, help(1151, "Entering New or Changing Old Data Help")},
         {8, "MENU8", {goBack, goForward}, help(1161, "Archives and Trend Graph - Select Date Help")},
-        {9, "MENU9",
+        {9,
+         "MENU9",
          {numbers,
           {QStringLiteral("Draws to Test"),
-           {{101, QStringLiteral("Past 200 Draws")}, {102, QStringLiteral("Past 100 Draws")},
-            {103, QStringLiteral("Past   50 Draws")}, {104, QStringLiteral("Past   25 Draws")},
-            {105, QStringLiteral("Past   10 Draws")}, {106, QStringLiteral("Since February 4, 1992")}}}},
+           {{101, QStringLiteral("Past 200 Draws")},
+            {102, QStringLiteral("Past 100 Draws")},
+            {103, QStringLiteral("Past   50 Draws")},
+            {104, QStringLiteral("Past   25 Draws")},
+            {105, QStringLiteral("Past   10 Draws")},
+            {106, QStringLiteral("Since February 4, 1992")}}}},
          help(117, "Skipping Habit Table Help")},
         {10, "MENU0", {}, help(118, "Random Number Generator Help")},
         {11, "MENU_1", {}, help(1132, "Frequency Chart Help")},
@@ -151,11 +162,13 @@ TEST(NumberToTest, HoldsSixSubPopupsTitledByTheirNumbers)
     QStringList titles;
     for (QAction* action : numbers->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("   1    2    3    4    5    6    7"),
-                                   QStringLiteral("   8    9  10  11  12  13  14"),
-                                   QStringLiteral(" 15  16  17  18  19  20  21"),
-                                   QStringLiteral(" 22  23  24  25  26  27  28"),
-                                   QStringLiteral(" 29  30  31  32  33  34  35"), QStringLiteral(" 36  37  38  39")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("   1    2    3    4    5    6    7"),
+                           QStringLiteral("   8    9  10  11  12  13  14"),
+                           QStringLiteral(" 15  16  17  18  19  20  21"),
+                           QStringLiteral(" 22  23  24  25  26  27  28"),
+                           QStringLiteral(" 29  30  31  32  33  34  35"),
+                           QStringLiteral(" 36  37  38  39")}));
     EXPECT_EQ(numbers->actions()[5]->menu()->actions().size(), 4);
 }
 
@@ -164,7 +177,8 @@ TEST(MenuItems, TriggerTheirCommandNumbers)
     EnsureApplication();
     QWidget parent;
     std::vector<int> chosen;
-    QMenuBar* bar = BuildMenuBar(QStringLiteral("MENU9"), &parent, [&chosen](int command) { chosen.push_back(command); });
+    QMenuBar* bar =
+        BuildMenuBar(QStringLiteral("MENU9"), &parent, [&chosen](int command) { chosen.push_back(command); });
     for (const char* name : {"cmd-609", "cmd-106", "cmd-117"}) {
         auto* action = bar->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;

@@ -41,10 +41,22 @@ public:
         ++recording_.paints;
         recording_.paintedSets.push_back(window.State().randomSet);
         // One pixel inside the chart area and one in the buttons' row below it.
-        DrawLine(dc, kPaintedInside.x(), kPaintedInside.y(), kPaintedInside.x(), kPaintedInside.y() + 1,
-                 PenStyle::Solid, 1, recording_.paintColour);
-        DrawLine(dc, kPaintedBelow.x(), kPaintedBelow.y(), kPaintedBelow.x(), kPaintedBelow.y() + 1,
-                 PenStyle::Solid, 1, recording_.paintColour);
+        DrawLine(dc,
+                 kPaintedInside.x(),
+                 kPaintedInside.y(),
+                 kPaintedInside.x(),
+                 kPaintedInside.y() + 1,
+                 PenStyle::Solid,
+                 1,
+                 recording_.paintColour);
+        DrawLine(dc,
+                 kPaintedBelow.x(),
+                 kPaintedBelow.y(),
+                 kPaintedBelow.x(),
+                 kPaintedBelow.y() + 1,
+                 PenStyle::Solid,
+                 1,
+                 recording_.paintColour);
     }
     void LeftButtonDown(AnalysisWindow&, int x, int y) override { recording_.clicks.emplace_back(x, y); }
     void SelectionChanged(AnalysisWindow& window, SelectionChange change) override
@@ -58,7 +70,13 @@ public:
     {
         recording_.internalCommands.push_back(command);
         // Drawn at once: one pixel per command, so a test sees it without a paint.
-        DrawLine(dc, kDrawnAtOnce.x(), kDrawnAtOnce.y(), kDrawnAtOnce.x(), kDrawnAtOnce.y() + 1, PenStyle::Solid, 1,
+        DrawLine(dc,
+                 kDrawnAtOnce.x(),
+                 kDrawnAtOnce.y(),
+                 kDrawnAtOnce.x(),
+                 kDrawnAtOnce.y() + 1,
+                 PenStyle::Solid,
+                 1,
                  Palette::Blue);
     }
 
@@ -69,7 +87,8 @@ private:
 
 inline BehaviourFactory Recorder(Recording& recording, BehaviourFactory module = {})
 {
-    return [&recording, module] { return std::make_unique<RecordingBehaviour>(recording, module ? module() : nullptr); };
+    return
+        [&recording, module] { return std::make_unique<RecordingBehaviour>(recording, module ? module() : nullptr); };
 }
 
 }  // namespace varneth::testing

@@ -78,7 +78,8 @@ TEST_F(Render, ScaleOtherThanOneTwoOrThreeIsAUsageError)
 {
     for (const char* scale : {"0", "4", "1.5", "two", "-2", ""}) {
         int code = 0;
-        EXPECT_TRUE(Run({QStringLiteral("main"), QStringLiteral("--scale"), QString::fromLatin1(scale)}, &code).isNull());
+        EXPECT_TRUE(
+            Run({QStringLiteral("main"), QStringLiteral("--scale"), QString::fromLatin1(scale)}, &code).isNull());
         EXPECT_EQ(code, 2) << "--scale " << scale;
     }
 }

@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(DownAndUp, NumberStep,
 
 // How each selection command shows its change in the window of each state.
 struct RouteCase {
-    int button;             // opens the window
-    int command;            // the selection command
-    int internalCommand;    // sent instead of repainting, 0 for a repaint
+    int button;           // opens the window
+    int command;          // the selection command
+    int internalCommand;  // sent instead of repainting, 0 for a repaint
 };
 
 class SelectionRouting : public SelectionCommands, public ::testing::WithParamInterface<RouteCase> {};
@@ -68,17 +68,17 @@ TEST_P(SelectionRouting, SendsTheInternalCommandOrInvalidates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByState, SelectionRouting,
-    ::testing::Values(
-        // Number DN/UP: the patterns view and the skipping table update in place.
-        RouteCase{1005, 1015, 11116}, RouteCase{1005, 1016, 11116}, RouteCase{1008, 1015, 11117},
-        RouteCase{1008, 1016, 11117}, RouteCase{1001, 1016, 0},
-        // The "Number to Test" items: only the skipping table updates in place.
-        RouteCase{1008, 601, 11117}, RouteCase{1008, 639, 11117}, RouteCase{1005, 620, 0}, RouteCase{1001, 639, 0},
-        // "Draws to Test" and the span buttons.
-        RouteCase{1008, 101, 11117}, RouteCase{1008, 106, 11117}, RouteCase{1000, 717, 0},
-        RouteCase{1002, 721, 0}));
+INSTANTIATE_TEST_SUITE_P(ByState, SelectionRouting,
+                         ::testing::Values(
+                             // Number DN/UP: the patterns view and the skipping table update in place.
+                             RouteCase{1005, 1015, 11116}, RouteCase{1005, 1016, 11116}, RouteCase{1008, 1015, 11117},
+                             RouteCase{1008, 1016, 11117}, RouteCase{1001, 1016, 0},
+                             // The "Number to Test" items: only the skipping table updates in place.
+                             RouteCase{1008, 601, 11117}, RouteCase{1008, 639, 11117}, RouteCase{1005, 620, 0},
+                             RouteCase{1001, 639, 0},
+                             // "Draws to Test" and the span buttons.
+                             RouteCase{1008, 101, 11117}, RouteCase{1008, 106, 11117}, RouteCase{1000, 717, 0},
+                             RouteCase{1002, 721, 0}));
 
 TEST_F(SelectionCommands, NumberToTestSetsTheNumberAndRepaintsEvenWhenUnchanged)
 {

@@ -127,7 +127,8 @@ TEST_F(ProgramCopies, AnImportIntoTheHistoryOfTheRunningProgramIsRefused)
 
     QProcess& program = Start();
     ASSERT_TRUE(WaitForLockOf(program));
-    QProcess& import = Start(dir.filePath(QStringLiteral("run-other")), QStringLiteral("varneth-report"),
+    QProcess& import = Start(dir.filePath(QStringLiteral("run-other")),
+                             QStringLiteral("varneth-report"),
                              {QStringLiteral("import"), results.fileName()});
     ASSERT_TRUE(import.waitForFinished(10000));
     EXPECT_EQ(import.exitCode(), 2);
@@ -141,7 +142,8 @@ TEST_F(ProgramCopies, AnImportIntoTheHistoryOfTheRunningProgramIsRefused)
     // Once the program has ended, the same import goes in.
     program.kill();
     program.waitForFinished();
-    QProcess& again = Start(dir.filePath(QStringLiteral("run-other")), QStringLiteral("varneth-report"),
+    QProcess& again = Start(dir.filePath(QStringLiteral("run-other")),
+                            QStringLiteral("varneth-report"),
                             {QStringLiteral("import"), results.fileName()});
     ASSERT_TRUE(again.waitForFinished(10000));
     EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();

@@ -42,7 +42,10 @@ struct WindowCase {
     bool onlyAxisAligned;  // frames, boxes, straight lines and bitmaps, no text
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WindowAtRatioTwo : public WindowAtRatio, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -74,15 +77,14 @@ TEST_P(WindowAtRatioTwo, IsItsRatioOnePictureDoubledWithTextsAtFullResolution)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFirstWindow, WindowAtRatioTwo,
-    ::testing::Values(WindowCase{"Main", 0, true}, WindowCase{"Random", 1009, true},
-                      WindowCase{"Frequency", 1000, false}, WindowCase{"Regression", 1001, false},
-                      WindowCase{"Conjunction", 1002, false}, WindowCase{"Overdue", 1003, false},
-                      WindowCase{"ChartSelect", 1004, false}, WindowCase{"Patterns", 1005, false},
-                      WindowCase{"EntrySelect", 1006, false}, WindowCase{"TrendSelect", 1007, false},
-                      WindowCase{"Skipping", 1008, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryFirstWindow, WindowAtRatioTwo,
+                         ::testing::Values(WindowCase{"Main", 0, true}, WindowCase{"Random", 1009, true},
+                                           WindowCase{"Frequency", 1000, false}, WindowCase{"Regression", 1001, false},
+                                           WindowCase{"Conjunction", 1002, false}, WindowCase{"Overdue", 1003, false},
+                                           WindowCase{"ChartSelect", 1004, false}, WindowCase{"Patterns", 1005, false},
+                                           WindowCase{"EntrySelect", 1006, false},
+                                           WindowCase{"TrendSelect", 1007, false}, WindowCase{"Skipping", 1008, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WindowAtRatio, TheOuterFrameLiesExactlyOnTheDoubledPixelsAtRatioTwo)
 {
@@ -132,9 +134,7 @@ TEST_P(PersistenceAtRatio, AnErasedAreaIsBackgroundOnItsScaledPixelsOnly)
 {
     const int ratio = GetParam();
     AnalysisWindow& frequency = OpenRecorded(1000);
-    frequency.DrawNow([](DeviceContext& dc) {
-        DrawLine(dc, 100, 100, 200, 100, PenStyle::Solid, 1, Palette::Navy);
-    });
+    frequency.DrawNow([](DeviceContext& dc) { DrawLine(dc, 100, 100, 200, 100, PenStyle::Solid, 1, Palette::Navy); });
     frequency.InvalidateRect(QRect(120, 90, 30, 20), true);
     app->FlushPaints();
     EXPECT_TRUE(BlockIs(frequency.Surface(), QPoint(119, 100), ratio, Palette::Navy));

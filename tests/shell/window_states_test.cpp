@@ -52,17 +52,15 @@ TEST_P(OpenFromMain, OpensItsKindGraysTheMainMenuAndExitRestoresIt)
     EXPECT_FALSE(opened.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFirstLevelKinds, OpenFromMain,
-                         ::testing::Values(OpenCase{1000, 1, "Frequency Analyzer", true},
-                                           OpenCase{1001, 2, "Regression Analyzer", true},
-                                           OpenCase{1002, 3, "Conjunction Analyzer", true},
-                                           OpenCase{1003, 4, "'OVERDUE' Chart", true},
-                                           OpenCase{1004, 5, "Frequency Chart - Select Date", false},
-                                           OpenCase{1005, 6, "Patterns", true},
-                                           OpenCase{1006, 7, "Enter New or Change Old Data - Select Date", false},
-                                           OpenCase{1007, 8, "Archives - Trend Graph Select Date", false},
-                                           OpenCase{1008, 9, "Skipping Habit Table", true},
-                                           OpenCase{1009, 10, "Random Numbers Generator", false}));
+INSTANTIATE_TEST_SUITE_P(
+    AllFirstLevelKinds, OpenFromMain,
+    ::testing::Values(OpenCase{1000, 1, "Frequency Analyzer", true}, OpenCase{1001, 2, "Regression Analyzer", true},
+                      OpenCase{1002, 3, "Conjunction Analyzer", true}, OpenCase{1003, 4, "'OVERDUE' Chart", true},
+                      OpenCase{1004, 5, "Frequency Chart - Select Date", false}, OpenCase{1005, 6, "Patterns", true},
+                      OpenCase{1006, 7, "Enter New or Change Old Data - Select Date", false},
+                      OpenCase{1007, 8, "Archives - Trend Graph Select Date", false},
+                      OpenCase{1008, 9, "Skipping Habit Table", true},
+                      OpenCase{1009, 10, "Random Numbers Generator", false}));
 
 using WindowStates = ShellTest;
 
@@ -222,11 +220,19 @@ TEST_F(WindowStates, LeftButtonPressesReachTheKindInClientCoordinates)
     app->Kinds().SetBehaviour(kConjunctionAnalyzer, Recorder(conjunction));
     Click(Main(), 1002);
     QWidget* client = Top().ClientArea();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 200), client->mapToGlobal(QPointF(100, 200)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress,
+                      QPointF(100, 200),
+                      client->mapToGlobal(QPointF(100, 200)),
+                      Qt::LeftButton,
+                      Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(client, &press);
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 6), client->mapToGlobal(QPointF(5, 6)), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent right(QEvent::MouseButtonPress,
+                      QPointF(5, 6),
+                      client->mapToGlobal(QPointF(5, 6)),
+                      Qt::RightButton,
+                      Qt::RightButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(client, &right);
     EXPECT_EQ(conjunction.clicks, std::vector<QPoint>{QPoint(100, 200)});
 }

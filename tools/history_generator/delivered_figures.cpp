@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <tuple>
 #include <utility>
-#include <sstream>
 
 namespace varneth::generator {
 namespace {
@@ -60,7 +60,10 @@ struct Figure {
     Reading read;
 };
 
-std::string Text(int value) { return std::to_string(value); }
+std::string Text(int value)
+{
+    return std::to_string(value);
+}
 
 template <typename Range>
 std::string Joined(const Range& items)
@@ -74,7 +77,10 @@ std::string Joined(const Range& items)
     return out.str();
 }
 
-std::string NumbersOf(const Draw& d) { return Joined(std::vector<int>(d.numbers.begin(), d.numbers.end())); }
+std::string NumbersOf(const Draw& d)
+{
+    return Joined(std::vector<int>(d.numbers.begin(), d.numbers.end()));
+}
 
 // Marks as "height:value" with a trailing "*" on the labelled ones.
 std::string MarksText(const std::vector<ScaleMark>& marks)
@@ -111,9 +117,15 @@ std::string PointText(int x, int y)
     return out.str();
 }
 
-std::string LineText(const LineSegment& l) { return PointText(l.x1, l.y1) + " to " + PointText(l.x2, l.y2); }
+std::string LineText(const LineSegment& l)
+{
+    return PointText(l.x1, l.y1) + " to " + PointText(l.x2, l.y2);
+}
 
-std::string PointText(const TrendPoint& p) { return PointText(p.x, p.y); }
+std::string PointText(const TrendPoint& p)
+{
+    return PointText(p.x, p.y);
+}
 
 // Cells first..last of a gap tally, an empty cell as "-".
 std::string CellsText(const SkippingFigures& f, int first, int last)
@@ -169,8 +181,9 @@ void AddFrequencyFigures(std::vector<Figure>& figures)
         figures.push_back({g, span + " low", Text(low), [m](const Computed& c) { return Text((c.*m).low); }});
         figures.push_back({g, span + " scale", Text(scale), [m](const Computed& c) { return Text((c.*m).scale); }});
         figures.push_back({g, span + " step", Text(step), [m](const Computed& c) { return Text((c.*m).step); }});
-        figures.push_back({g, span + " marks", RegularMarks(scale, low, markCount, step),
-                           [m](const Computed& c) { return MarksText((c.*m).marks); }});
+        figures.push_back({g, span + " marks", RegularMarks(scale, low, markCount, step), [m](const Computed& c) {
+                               return MarksText((c.*m).marks);
+                           }});
     }
 }
 
@@ -199,12 +212,19 @@ void AddRegressionFigures(std::vector<Figure>& figures)
         const auto m = row.figures;
         const auto s = static_cast<std::size_t>(row.span);
         const std::string prefix = "number " + Text(row.number) + " span " + Text(row.span) + " ";
-        figures.push_back({g, prefix + "frequency", row.frequency, [m, s](const Computed& c) { return (c.*m).spans[s].frequencyText; }});
-        figures.push_back({g, prefix + "factor", row.factor, [m, s](const Computed& c) { return (c.*m).spans[s].factorText; }});
-        figures.push_back({g, prefix + "correlation", row.correlation, [m, s](const Computed& c) { return (c.*m).spans[s].correlationText; }});
-        figures.push_back({g, prefix + "percent", row.percent, [m, s](const Computed& c) { return (c.*m).spans[s].percentText; }});
+        figures.push_back({g, prefix + "frequency", row.frequency, [m, s](const Computed& c) {
+                               return (c.*m).spans[s].frequencyText;
+                           }});
+        figures.push_back(
+            {g, prefix + "factor", row.factor, [m, s](const Computed& c) { return (c.*m).spans[s].factorText; }});
+        figures.push_back({g, prefix + "correlation", row.correlation, [m, s](const Computed& c) {
+                               return (c.*m).spans[s].correlationText;
+                           }});
+        figures.push_back(
+            {g, prefix + "percent", row.percent, [m, s](const Computed& c) { return (c.*m).spans[s].percentText; }});
         if (*row.line)
-            figures.push_back({g, prefix + "line", row.line, [m, s](const Computed& c) { return LineText((c.*m).spans[s].line); }});
+            figures.push_back(
+                {g, prefix + "line", row.line, [m, s](const Computed& c) { return LineText((c.*m).spans[s].line); }});
     }
 }
 
@@ -213,7 +233,8 @@ void AddConjunctionFigures(std::vector<Figure>& figures)
     const auto g = FigureGroup::Conjunction;
     const std::string p = "number 1 past 200 ";
     figures.push_back({g, p + "drawn", "31", [](const Computed& c) { return Text(c.oneWith.drawn); }});
-    figures.push_back({g, p + "times text", "Times", [](const Computed& c) { return std::string(c.oneWith.timesText); }});
+    figures.push_back(
+        {g, p + "times text", "Times", [](const Computed& c) { return std::string(c.oneWith.timesText); }});
     figures.push_back({g, p + "high", "7", [](const Computed& c) { return Text(c.oneWith.high); }});
     figures.push_back({g, p + "low", "0", [](const Computed& c) { return Text(c.oneWith.low); }});
     figures.push_back({g, p + "factor", "45", [](const Computed& c) { return Text(c.oneWith.factor); }});
@@ -239,7 +260,8 @@ void AddOverdueFigures(std::vector<Figure>& figures)
                            for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
                                const auto& bar = c.overdue.bars[static_cast<std::size_t>(n)];
                                if (bar.height == 0)
-                                   items.push_back(Text(n) + ":0" + (bar.top == kStubTopY && !bar.guideline ? " stub" : " not a stub"));
+                                   items.push_back(Text(n) + ":0" +
+                                                   (bar.top == kStubTopY && !bar.guideline ? " stub" : " not a stub"));
                            }
                            return Joined(items);
                        }});
@@ -262,8 +284,10 @@ void AddSkippingFigures(std::vector<Figure>& figures)
 {
     const auto g = FigureGroup::Skipping;
     const std::string p = "number 1 past 200 ";
-    figures.push_back({g, p + "row 0", "3 4 5 1 3 4 3 1 2 1", [](const Computed& c) { return CellsText(c.oneGaps, 0, 9); }});
-    figures.push_back({g, p + "row 10", "1 - - 1 1 - - 2 - -", [](const Computed& c) { return CellsText(c.oneGaps, 10, 19); }});
+    figures.push_back(
+        {g, p + "row 0", "3 4 5 1 3 4 3 1 2 1", [](const Computed& c) { return CellsText(c.oneGaps, 0, 9); }});
+    figures.push_back(
+        {g, p + "row 10", "1 - - 1 1 - - 2 - -", [](const Computed& c) { return CellsText(c.oneGaps, 10, 19); }});
     figures.push_back({g, p + "gaps tallied", "32", [](const Computed& c) {
                            int total = 0;
                            for (int count : c.oneGaps.gapCount)
@@ -277,13 +301,20 @@ void AddFrequencyChartFigures(std::vector<Figure>& figures)
     const auto g = FigureGroup::FrequencyChart;
     const std::string p = "through 1076 ";
     figures.push_back({g, p + "high", "163", [](const Computed& c) { return Text(c.chart.high); }});
-    figures.push_back({g, p + "numbers at high", "13", [](const Computed& c) { return NumbersAt(c.chart.counts, c.chart.high); }});
+    figures.push_back(
+        {g, p + "numbers at high", "13", [](const Computed& c) { return NumbersAt(c.chart.counts, c.chart.high); }});
     figures.push_back({g, p + "low", "114", [](const Computed& c) { return Text(c.chart.low); }});
-    figures.push_back({g, p + "numbers at low", "2", [](const Computed& c) { return NumbersAt(c.chart.counts, c.chart.low); }});
-    figures.push_back({g, p + "scale", FormatFixedRatio(331, 49, 6), [](const Computed& c) { return FormatFixed(c.chart.scale, 6); }});
+    figures.push_back(
+        {g, p + "numbers at low", "2", [](const Computed& c) { return NumbersAt(c.chart.counts, c.chart.low); }});
+    figures.push_back({g, p + "scale", FormatFixedRatio(331, 49, 6), [](const Computed& c) {
+                           return FormatFixed(c.chart.scale, 6);
+                       }});
     figures.push_back({g, p + "step", "3", [](const Computed& c) { return Text(c.chart.step); }});
-    figures.push_back({g, p + "marks", "49", [](const Computed& c) { return Text(static_cast<int>(c.chart.marks.size())); }});
-    figures.push_back({g, p + "labels", "117:20 120 123 126 129 132 135 138 141 144 147 150 153 156 159 162:324",
+    figures.push_back(
+        {g, p + "marks", "49", [](const Computed& c) { return Text(static_cast<int>(c.chart.marks.size())); }});
+    figures.push_back({g,
+                       p + "labels",
+                       "117:20 120 123 126 129 132 135 138 141 144 147 150 153 156 159 162:324",
                        [](const Computed& c) {
                            std::vector<const ScaleMark*> labelled;
                            for (const auto& m : c.chart.marks) {
@@ -313,7 +344,8 @@ void AddTrendFigures(std::vector<Figure>& figures)
     const std::string p = "from 0 ";
     figures.push_back({g, p + "end", "599", [](const Computed& c) { return Text(c.trendOne.end); }});
     figures.push_back({g, p + "end weekday", "Thursday", [](const Computed& c) {
-                           return std::string(WeekdayNames[static_cast<std::size_t>(DrawDateOf(c.trendOne.end).weekday)]);
+                           return std::string(
+                               WeekdayNames[static_cast<std::size_t>(DrawDateOf(c.trendOne.end).weekday)]);
                        }});
     figures.push_back({g, p + "span text", "600  Draws", [](const Computed& c) { return c.trendOne.spanText; }});
     figures.push_back({g, p + "number 5 first point", "(8, 213)", [](const Computed& c) {
@@ -329,14 +361,22 @@ void AddTrendFigures(std::vector<Figure>& figures)
 std::string_view GroupName(FigureGroup group)
 {
     switch (group) {
-    case FigureGroup::History: return "History";
-    case FigureGroup::Frequency: return "Frequency";
-    case FigureGroup::Regression: return "Regression";
-    case FigureGroup::Conjunction: return "Conjunction";
-    case FigureGroup::Overdue: return "Overdue";
-    case FigureGroup::Skipping: return "Skipping";
-    case FigureGroup::FrequencyChart: return "FrequencyChart";
-    case FigureGroup::Trend: return "Trend";
+    case FigureGroup::History:
+        return "History";
+    case FigureGroup::Frequency:
+        return "Frequency";
+    case FigureGroup::Regression:
+        return "Regression";
+    case FigureGroup::Conjunction:
+        return "Conjunction";
+    case FigureGroup::Overdue:
+        return "Overdue";
+    case FigureGroup::Skipping:
+        return "Skipping";
+    case FigureGroup::FrequencyChart:
+        return "FrequencyChart";
+    case FigureGroup::Trend:
+        return "Trend";
     }
     return "Unknown";
 }

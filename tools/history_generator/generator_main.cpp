@@ -29,10 +29,11 @@ constexpr int kFairSamples = 2000;
 
 void PrintUsage(std::FILE* to)
 {
-    std::fputs("usage: varneth-history-generator [--seed N] [--no-stats] OUTPUT.csv\n"
-               "  Writes the delivered history to OUTPUT.csv (default seed 18) after checking\n"
-               "  every required figure with the analyses; exits 1 naming any figure not met.\n",
-               to);
+    std::fputs(
+        "usage: varneth-history-generator [--seed N] [--no-stats] OUTPUT.csv\n"
+        "  Writes the delivered history to OUTPUT.csv (default seed 18) after checking\n"
+        "  every required figure with the analyses; exits 1 naming any figure not met.\n",
+        to);
 }
 
 std::optional<std::vector<Draw>> Generate(SeededRandom& random)
@@ -45,7 +46,8 @@ std::optional<std::vector<Draw>> Generate(SeededRandom& random)
         }
         const auto overdue = PlanOverdueNumbers(random, one->drawnSlots);
         if (!overdue) {
-            std::fputs("varneth-history-generator: no counts of numbers 4, 2 and 33 meet the overdue figures\n", stderr);
+            std::fputs("varneth-history-generator: no counts of numbers 4, 2 and 33 meet the overdue figures\n",
+                       stderr);
             return std::nullopt;
         }
         // Number 7 over the past 10: drawn twice at positions summing to 6.
@@ -57,10 +59,14 @@ std::optional<std::vector<Draw>> Generate(SeededRandom& random)
         }
         SearchReport report;
         if (const auto masks = SearchHistory(random, locks, &report)) {
-            std::printf("attempt %d: repair took %ld moves, %ld moves in all\n", attempt, report.repairMoves, report.moves);
+            std::printf(
+                "attempt %d: repair took %ld moves, %ld moves in all\n", attempt, report.repairMoves, report.moves);
             return ToDraws(*masks);
         }
-        std::fprintf(stderr, "varneth-history-generator: attempt %d: repair stalled after %ld moves\n", attempt, report.repairMoves);
+        std::fprintf(stderr,
+                     "varneth-history-generator: attempt %d: repair stalled after %ld moves\n",
+                     attempt,
+                     report.repairMoves);
     }
     return std::nullopt;
 }
@@ -110,7 +116,8 @@ int main(int argc, char* argv[])
     const QByteArray contents = SerializeHistory(*draws);
     const HistoryLoad reread = ParseHistory(contents, QString::fromStdString(output));
     if (!reread.store) {
-        std::fprintf(stderr, "varneth-history-generator: the history does not read back: %s\n",
+        std::fprintf(stderr,
+                     "varneth-history-generator: the history does not read back: %s\n",
                      reread.error.toLocal8Bit().constData());
         return 1;
     }
@@ -119,13 +126,17 @@ int main(int argc, char* argv[])
     for (const auto& check : checks) {
         if (!check.Holds()) {
             ++failed;
-            std::fprintf(stderr, "figure not met: %s: %s: expected \"%s\", got \"%s\"\n",
-                         std::string(GroupName(check.group)).c_str(), check.name.c_str(),
-                         check.expected.c_str(), check.actual.c_str());
+            std::fprintf(stderr,
+                         "figure not met: %s: %s: expected \"%s\", got \"%s\"\n",
+                         std::string(GroupName(check.group)).c_str(),
+                         check.name.c_str(),
+                         check.expected.c_str(),
+                         check.actual.c_str());
         }
     }
     if (failed > 0) {
-        std::fprintf(stderr, "varneth-history-generator: %d of %zu figures not met; nothing written\n", failed, checks.size());
+        std::fprintf(
+            stderr, "varneth-history-generator: %d of %zu figures not met; nothing written\n", failed, checks.size());
         return 1;
     }
     std::printf("all %zu figures hold\n", checks.size());
@@ -139,7 +150,8 @@ int main(int argc, char* argv[])
 
     if (stats) {
         std::printf("plausibility against %d fair histories of %d draws (percentile: share of them below):\n",
-                    kFairSamples, kDeliveredDrawCount);
+                    kFairSamples,
+                    kDeliveredDrawCount);
         for (const auto& s : AssessPlausibility(reread.store->DrawArchive(), seed + 1, kFairSamples))
             std::printf("  %-56s %10.4f  %5.1f%%\n", s.name.c_str(), s.value, s.percentile);
     }

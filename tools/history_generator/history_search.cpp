@@ -14,16 +14,19 @@ namespace {
 // The delivered history's figures the search steers by, besides the planned numbers.
 constexpr int kChartHighNumber = 13, kChartHigh = 163;  // through DrawIndex 1076
 constexpr int kChartLowNumber = 2, kChartLow = 114;
-constexpr int kPastHigh = 41, kPastLow = 15;            // past 200 draws
-constexpr int kPastTenHigh = 5;                         // past 10 draws, low 0
-constexpr int kCompanionHigh = 7;                       // with number 1, past 200, low 0
+constexpr int kPastHigh = 41, kPastLow = 15;  // past 200 draws
+constexpr int kPastTenHigh = 5;               // past 10 draws, low 0
+constexpr int kCompanionHigh = 7;             // with number 1, past 200, low 0
 
 constexpr long kRepairMoveLimit = 20'000'000;
 // Accepted moves among valid histories after the repair: some twenty changes
 // per place of the history.
 constexpr long kWashOutMoves = 100'000;
 
-int Popcount(NumberMask mask) { return std::popcount(mask); }
+int Popcount(NumberMask mask)
+{
+    return std::popcount(mask);
+}
 
 // The number at position `which` (0-based) among the set bits of mask.
 int NthNumber(NumberMask mask, int which)
@@ -33,8 +36,14 @@ int NthNumber(NumberMask mask, int which)
     return std::countr_zero(mask);
 }
 
-int Excess(int value, int limit) { return value > limit ? value - limit : 0; }
-int Shortfall(int value, int limit) { return value < limit ? limit - value : 0; }
+int Excess(int value, int limit)
+{
+    return value > limit ? value - limit : 0;
+}
+int Shortfall(int value, int limit)
+{
+    return value < limit ? limit - value : 0;
+}
 
 // Counts kept per move, from which every steered figure follows.
 struct Tally {
@@ -143,15 +152,14 @@ std::string DrawLocks::Conflict() const
 {
     for (int i = 0; i < kDeliveredDrawCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if ((required[at] & forbidden[at]) != 0 || Popcount(required[at]) > 5
-            || Popcount(kAllNumbers & ~forbidden[at]) < 5)
+        if ((required[at] & forbidden[at]) != 0 || Popcount(required[at]) > 5 ||
+            Popcount(kAllNumbers & ~forbidden[at]) < 5)
             return "DrawIndex " + std::to_string(i) + " cannot be completed";
     }
     return {};
 }
 
-DrawLocks BuildLocks(const std::vector<int>& numberOneSlots,
-                     const std::map<int, std::vector<int>>& overdueSlots,
+DrawLocks BuildLocks(const std::vector<int>& numberOneSlots, const std::map<int, std::vector<int>>& overdueSlots,
                      const std::vector<int>& numberSevenSlots)
 {
     DrawLocks locks;

@@ -26,8 +26,7 @@ struct DrawLocks {
 // Locks for the telling rows and every planned placement: number 1 (and its
 // drawing at DrawIndex 875, none at 876), numbers 4, 2 and 33 over the recent
 // slots, and number 7 over the past 10.
-DrawLocks BuildLocks(const std::vector<int>& numberOneSlots,
-                     const std::map<int, std::vector<int>>& overdueSlots,
+DrawLocks BuildLocks(const std::vector<int>& numberOneSlots, const std::map<int, std::vector<int>>& overdueSlots,
                      const std::vector<int>& numberSevenSlots);
 
 struct SearchReport {
@@ -40,7 +39,8 @@ struct SearchReport {
 // search's own bookkeeping; then keeps moving at random among histories that
 // hold them, so that what the repair did is washed out. Returns the draws as
 // masks, or nothing if the repair stalled.
-std::optional<std::vector<NumberMask>> SearchHistory(SeededRandom& random, const DrawLocks& locks, SearchReport* report);
+std::optional<std::vector<NumberMask>> SearchHistory(SeededRandom& random, const DrawLocks& locks,
+                                                     SearchReport* report);
 
 std::vector<Draw> ToDraws(const std::vector<NumberMask>& masks);
 

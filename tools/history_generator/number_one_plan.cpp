@@ -18,8 +18,20 @@ constexpr std::array<int, kPieceCount> kSlotSum{631, 894, 657, 741, 390};
 // The skipping cells of number 1 over the past 200 draws, as (gap, times),
 // without the gap of 1 still open after DrawIndex 1075.
 constexpr std::array<std::pair<int, int>, 14> kGaps{{
-    {0, 3}, {1, 3}, {2, 5}, {3, 1}, {4, 3}, {5, 4}, {6, 3}, {7, 1},
-    {8, 2}, {9, 1}, {10, 1}, {13, 1}, {14, 1}, {17, 2},
+    {0, 3},
+    {1, 3},
+    {2, 5},
+    {3, 1},
+    {4, 3},
+    {5, 4},
+    {6, 3},
+    {7, 1},
+    {8, 2},
+    {9, 1},
+    {10, 1},
+    {13, 1},
+    {14, 1},
+    {17, 2},
 }};
 
 // Telling rows that do not hold a 1; slot 199 holds one.

@@ -33,7 +33,8 @@ std::vector<double> BinomialPmf(int n)
         first *= 1.0 - kDrawShare;
     pmf[0] = first;
     for (int k = 0; k < n; ++k)
-        pmf[static_cast<std::size_t>(k) + 1] = pmf[static_cast<std::size_t>(k)] * (n - k) / (k + 1) * kDrawShare / (1.0 - kDrawShare);
+        pmf[static_cast<std::size_t>(k) + 1] =
+            pmf[static_cast<std::size_t>(k)] * (n - k) / (k + 1) * kDrawShare / (1.0 - kDrawShare);
     return pmf;
 }
 
@@ -54,7 +55,8 @@ NumberModel ModelOf(int number)
             model.freeSlots[static_cast<std::size_t>(PieceOfSlot(slot))].push_back(slot);
     }
     for (int piece = 0; piece < kPieceCount; ++piece)
-        model.pmf[static_cast<std::size_t>(piece)] = BinomialPmf(static_cast<int>(model.freeSlots[static_cast<std::size_t>(piece)].size()));
+        model.pmf[static_cast<std::size_t>(piece)] =
+            BinomialPmf(static_cast<int>(model.freeSlots[static_cast<std::size_t>(piece)].size()));
     return model;
 }
 
@@ -76,7 +78,8 @@ void ForEachCounts(const NumberModel& model, const CountFilter& keep, const Visi
         for (std::size_t k = 0; k < pmf.size(); ++k) {
             if (pmf[k] < kNegligible)
                 continue;
-            counts[static_cast<std::size_t>(piece)] = model.fixed[static_cast<std::size_t>(piece)] + static_cast<int>(k);
+            counts[static_cast<std::size_t>(piece)] =
+                model.fixed[static_cast<std::size_t>(piece)] + static_cast<int>(k);
             recurse(piece + 1, weight * pmf[k]);
         }
     };
@@ -210,9 +213,9 @@ std::optional<OverduePlan> PlanOverdueNumbers(SeededRandom& random, const std::v
         const double inRange = SumRange(freeDist, t - kOtherGapHigh, t - kOtherGapLow);
         for (int i = 0; i < kOtherNumbers; ++i)
             others *= inRange;
-        joint[static_cast<std::size_t>(t)] = hotDist[static_cast<std::size_t>(t)]
-            * coldDist[static_cast<std::size_t>(t - kColdestGap)]
-            * SumRange(runnerDist, t - kRunnerUpGapHigh, t - kRunnerUpGapLow) * others;
+        joint[static_cast<std::size_t>(t)] = hotDist[static_cast<std::size_t>(t)] *
+                                             coldDist[static_cast<std::size_t>(t - kColdestGap)] *
+                                             SumRange(runnerDist, t - kRunnerUpGapHigh, t - kRunnerUpGapLow) * others;
     }
     const int hotWeighted = PickWeighted(random, joint);
     if (hotWeighted < 0)

@@ -21,7 +21,8 @@ double CountChiSquare(const std::vector<Draw>& draws, std::size_t first)
     const double expected = 5.0 * static_cast<double>(draws.size() - first) / kNumbers;
     double chi = 0.0;
     for (int n = 1; n <= kNumbers; ++n)
-        chi += (counts[static_cast<std::size_t>(n)] - expected) * (counts[static_cast<std::size_t>(n)] - expected) / expected;
+        chi += (counts[static_cast<std::size_t>(n)] - expected) * (counts[static_cast<std::size_t>(n)] - expected) /
+               expected;
     return chi;
 }
 
@@ -126,8 +127,10 @@ struct Statistic {
 
 const std::array<Statistic, 10> kStatistics{{
     {"chi-square of the counts, all draws (38 df)", [](const std::vector<Draw>& d) { return CountChiSquare(d, 0); }},
-    {"chi-square of the counts, past 200 (38 df)", [](const std::vector<Draw>& d) { return CountChiSquare(d, d.size() - 200); }},
-    {"chi-square of the counts, past 100 (38 df)", [](const std::vector<Draw>& d) { return CountChiSquare(d, d.size() - 100); }},
+    {"chi-square of the counts, past 200 (38 df)",
+     [](const std::vector<Draw>& d) { return CountChiSquare(d, d.size() - 200); }},
+    {"chi-square of the counts, past 100 (38 df)",
+     [](const std::vector<Draw>& d) { return CountChiSquare(d, d.size() - 100); }},
     {"chi-square of the pair counts (740 df)", PairChiSquare},
     {"share of draws repeating a number of the draw before", RepeatShare},
     {"odd numbers per draw", MeanOdd},

@@ -5,13 +5,14 @@ namespace {
 
 constexpr int Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6;
 
-constexpr TellingRow Row(int index, int weekday, int month, int day, int year,
-                         int n1, int n2, int n3, int n4, int n5)
+constexpr TellingRow Row(int index, int weekday, int month, int day, int year, int n1, int n2, int n3, int n4, int n5)
 {
     return TellingRow{static_cast<DrawIndex>(index),
                       DrawDate{weekday, day, month, year},
-                      Draw{{static_cast<std::uint8_t>(n1), static_cast<std::uint8_t>(n2),
-                            static_cast<std::uint8_t>(n3), static_cast<std::uint8_t>(n4),
+                      Draw{{static_cast<std::uint8_t>(n1),
+                            static_cast<std::uint8_t>(n2),
+                            static_cast<std::uint8_t>(n3),
+                            static_cast<std::uint8_t>(n4),
                             static_cast<std::uint8_t>(n5)}}};
 }
 
@@ -36,6 +37,9 @@ constexpr std::array<TellingRow, 16> kTellingRows{
 
 }  // namespace
 
-const std::array<TellingRow, 16>& TellingRows() { return kTellingRows; }
+const std::array<TellingRow, 16>& TellingRows()
+{
+    return kTellingRows;
+}
 
 }  // namespace varneth::generator

@@ -7,8 +7,22 @@ namespace varneth::art {
 QList<QRgb> PictureColours()
 {
     using namespace Palette;
-    return {Black, Maroon, Green, Navy, Purple, Gray, LightGray, Red,
-            Lime,  Yellow, Blue,  Magenta, Cyan, White, Orange, Violet};
+    return {Black,
+            Maroon,
+            Green,
+            Navy,
+            Purple,
+            Gray,
+            LightGray,
+            Red,
+            Lime,
+            Yellow,
+            Blue,
+            Magenta,
+            Cyan,
+            White,
+            Orange,
+            Violet};
 }
 
 std::optional<QImage> ToIndexed(const QImage& picture, const QList<QRgb>& colours)

@@ -11,7 +11,10 @@ namespace varneth::art {
 
 namespace {
 
-QColor C(QRgb colour) { return QColor::fromRgb(colour); }
+QColor C(QRgb colour)
+{
+    return QColor::fromRgb(colour);
+}
 
 void DrawSparkle(QPainter& painter, int x, int y, QRgb colour)
 {
@@ -35,9 +38,13 @@ QImage PaintTitlePicture()
     painter.fillRect(3, 3, 240, 149, C(Yellow));
     painter.fillRect(4, 4, 238, 147, C(Navy));
 
-    for (const auto& [x, y, colour] : std::array<std::tuple<int, int, QRgb>, 7>{{
-             {16, 16, White}, {228, 20, Cyan}, {30, 70, Cyan}, {214, 66, White},
-             {120, 88, Gray}, {12, 140, Gray}, {232, 138, Cyan}}}) {
+    for (const auto& [x, y, colour] : std::array<std::tuple<int, int, QRgb>, 7>{{{16, 16, White},
+                                                                                 {228, 20, Cyan},
+                                                                                 {30, 70, Cyan},
+                                                                                 {214, 66, White},
+                                                                                 {120, 88, Gray},
+                                                                                 {12, 140, Gray},
+                                                                                 {232, 138, Cyan}}}) {
         DrawSparkle(painter, x, y, colour);
     }
 
@@ -91,7 +98,10 @@ QImage PaintIcon(int size)
     // Proportions of the 32-pixel icon: a ball of radius 15.5 with a 13-pixel label.
     const qreal scale = size / 32.0;
     const int labelPixelSize = qRound(13 * scale);
-    DrawBall(painter, QPointF(size / 2.0, size / 2.0), 15.5 * scale, BallStyle{Red, Maroon, Navy, labelPixelSize},
+    DrawBall(painter,
+             QPointF(size / 2.0, size / 2.0),
+             15.5 * scale,
+             BallStyle{Red, Maroon, Navy, labelPixelSize},
              QStringLiteral("V"));
     return icon;
 }

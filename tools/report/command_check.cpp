@@ -20,8 +20,8 @@ Draw TicketArguments(const QStringList& args)
         throw UsageError("check needs five numbers N1 N2 N3 N4 N5");
     Draw ticket;
     for (qsizetype place = 0; place < kTicketSize; ++place) {
-        ticket.numbers[static_cast<std::size_t>(place)] = static_cast<std::uint8_t>(ReportContext::ParseInt(
-            args[place], kLowestNumber, kHighestNumber, QStringLiteral("N%1").arg(place + 1)));
+        ticket.numbers[static_cast<std::size_t>(place)] = static_cast<std::uint8_t>(
+            ReportContext::ParseInt(args[place], kLowestNumber, kHighestNumber, QStringLiteral("N%1").arg(place + 1)));
     }
     std::sort(ticket.numbers.begin(), ticket.numbers.end());
     if (std::adjacent_find(ticket.numbers.begin(), ticket.numbers.end()) != ticket.numbers.end())
@@ -29,7 +29,10 @@ Draw TicketArguments(const QStringList& args)
     return ticket;
 }
 
-QString Iso(DrawIndex index) { return QString::fromStdString(FormatIsoDate(DrawDateOf(index))); }
+QString Iso(DrawIndex index)
+{
+    return QString::fromStdString(FormatIsoDate(DrawDateOf(index)));
+}
 
 }  // namespace
 
@@ -42,8 +45,8 @@ int RunCheck(ReportContext& context)
     const auto to = context.Option(QStringLiteral("--to"));
     const int first = from ? ReportContext::ParseInt(*from, 0, last, QStringLiteral("--from")) : 0;
     const int through = to ? ReportContext::ParseInt(*to, first, last, QStringLiteral("--to")) : last;
-    const TicketCheck check = CheckTicket(context.Store().DrawArchive(), ticket, static_cast<DrawIndex>(first),
-                                          static_cast<DrawIndex>(through));
+    const TicketCheck check = CheckTicket(
+        context.Store().DrawArchive(), ticket, static_cast<DrawIndex>(first), static_cast<DrawIndex>(through));
 
     if (context.Json()) {
         QJsonArray numbers;
@@ -58,20 +61,32 @@ int RunCheck(ReportContext& context)
         QJsonArray best;
         for (const TicketHit& hit : check.best)
             best.append(QJsonObject{{"index", hit.index}, {"date", Iso(hit.index)}, {"hits", hit.hits}});
-        PrintJson(QJsonObject{{"numbers", numbers}, {"from", check.from}, {"to", check.to}, {"draws", check.draws},
-                              {"hits", hits}, {"expected", expected}, {"best", best}});
+        PrintJson(QJsonObject{{"numbers", numbers},
+                              {"from", check.from},
+                              {"to", check.to},
+                              {"draws", check.draws},
+                              {"hits", hits},
+                              {"expected", expected},
+                              {"best", best}});
         return 0;
     }
     const auto& n = check.ticket.numbers;
     PrintLine(QStringLiteral("Ticket %1 %2 %3 %4 %5 over draws %6 to %7 (%8, %9 to %10)")
-                  .arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4])
-                  .arg(check.from).arg(check.to)
+                  .arg(n[0])
+                  .arg(n[1])
+                  .arg(n[2])
+                  .arg(n[3])
+                  .arg(n[4])
+                  .arg(check.from)
+                  .arg(check.to)
                   .arg(check.draws == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(check.draws),
-                       Iso(check.from), Iso(check.to)));
+                       Iso(check.from),
+                       Iso(check.to)));
     PrintLine(QStringLiteral("hits  draws  a fair game's average"));
     for (int k = 0; k <= 5; ++k) {
         PrintLine(QStringLiteral("%1  %2  %3")
-                      .arg(k, 4).arg(check.hits[static_cast<std::size_t>(k)], 5)
+                      .arg(k, 4)
+                      .arg(check.hits[static_cast<std::size_t>(k)], 5)
                       .arg(check.expected[static_cast<std::size_t>(k)], 12, 'f', 4));
     }
     for (const TicketHit& hit : check.best)

@@ -21,7 +21,8 @@ int RunFairness(ReportContext& context)
     if (span == QLatin1String("all"))
         draws = context.Store().DrawCount();
     if (draws == 0)
-        throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"").arg(span).toStdString());
+        throw UsageError(
+            QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"").arg(span).toStdString());
     const FairnessFigures f = ComputeFairnessFigures(context.Store().DrawArchive(), draws);
     const QString verdict = QString::fromLatin1(f.verdict.data(), static_cast<qsizetype>(f.verdict.size()));
 
@@ -33,13 +34,23 @@ int RunFairness(ReportContext& context)
             z.append(f.z[n]);
         }
         const QJsonValue spanValue = span == QLatin1String("all") ? QJsonValue(span) : QJsonValue(draws);
-        PrintJson(QJsonObject{{"span", spanValue}, {"draws", f.draws}, {"counts", counts}, {"expected", f.expected},
-                              {"statistic", f.statistic}, {"df", f.degreesOfFreedom}, {"p_value", f.pValue},
-                              {"z", z}, {"verdict", verdict}});
+        PrintJson(QJsonObject{{"span", spanValue},
+                              {"draws", f.draws},
+                              {"counts", counts},
+                              {"expected", f.expected},
+                              {"statistic", f.statistic},
+                              {"df", f.degreesOfFreedom},
+                              {"p_value", f.pValue},
+                              {"z", z},
+                              {"verdict", verdict}});
         return 0;
     }
     PrintLine(QStringLiteral("Last %1 draws: X = %2 with %3 degrees of freedom, p = %4: %5")
-                  .arg(f.draws).arg(f.statistic, 0, 'f', 4).arg(f.degreesOfFreedom).arg(f.pValue, 0, 'g', 6).arg(verdict));
+                  .arg(f.draws)
+                  .arg(f.statistic, 0, 'f', 4)
+                  .arg(f.degreesOfFreedom)
+                  .arg(f.pValue, 0, 'g', 6)
+                  .arg(verdict));
     PrintLine(QStringLiteral("each number expected %1 times").arg(f.expected, 0, 'f', 4));
     PrintLine(QStringLiteral(" n  count       z"));
     for (int n = kLowestNumber; n <= kHighestNumber; ++n)

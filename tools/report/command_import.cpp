@@ -17,7 +17,10 @@
 namespace varneth::report {
 namespace {
 
-QJsonValue IndexOrNull(std::optional<DrawIndex> index) { return index ? QJsonValue(*index) : QJsonValue(); }
+QJsonValue IndexOrNull(std::optional<DrawIndex> index)
+{
+    return index ? QJsonValue(*index) : QJsonValue();
+}
 
 void PrintError(const QString& message)
 {
@@ -77,15 +80,19 @@ int RunImport(ReportContext& context)
     }
 
     if (context.Json()) {
-        PrintJson(QJsonObject{{"added", plan.Added()}, {"present", plan.present},
+        PrintJson(QJsonObject{{"added", plan.Added()},
+                              {"present", plan.present},
                               {"first_added", IndexOrNull(plan.FirstAdded())},
-                              {"last_added", IndexOrNull(plan.LastAdded())}, {"draws", plan.DrawsAfter()}});
+                              {"last_added", IndexOrNull(plan.LastAdded())},
+                              {"draws", plan.DrawsAfter()}});
         return 0;
     }
     PrintLine(dryRun ? QStringLiteral("Dry run: %1; the history would hold %2 draws; nothing was written")
-                           .arg(ImportSummary(plan)).arg(plan.DrawsAfter())
+                           .arg(ImportSummary(plan))
+                           .arg(plan.DrawsAfter())
                      : QStringLiteral("%1; the history holds %2 draws")
-                           .arg(ImportSummary(plan, ImportTense::Done)).arg(plan.DrawsAfter()));
+                           .arg(ImportSummary(plan, ImportTense::Done))
+                           .arg(plan.DrawsAfter()));
     return 0;
 }
 

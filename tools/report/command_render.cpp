@@ -44,8 +44,12 @@ struct RenderOptionName {
 };
 
 constexpr RenderOptionName kOptionNames[] = {
-    {"--number", kNumberOption, false}, {"--span", kSpanOption, false}, {"--select", kSelectOption, false},
-    {"--seed", kSeedOption, false},     {"--click", kClickOption, true}, {"--out", kOutOption, false},
+    {"--number", kNumberOption, false},
+    {"--span", kSpanOption, false},
+    {"--select", kSelectOption, false},
+    {"--seed", kSeedOption, false},
+    {"--click", kClickOption, true},
+    {"--out", kOutOption, false},
     {"--scale", kScaleOption, false},
 };
 
@@ -94,7 +98,8 @@ int ParseSpan(const QString& text, bool allowAll)
     if (allowAll && text == QLatin1String("all"))
         return kSpanCount + 1;
     throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
-                         .arg(allowAll ? QStringLiteral(", all") : QString(), text).toStdString());
+                         .arg(allowAll ? QStringLiteral(", all") : QString(), text)
+                         .toStdString());
 }
 
 // "--click X,Y" in client coordinates.
@@ -151,7 +156,8 @@ RenderRequest ParseRequest(const QStringList& args, const QString& window, unsig
             request.select = ReportContext::ParseInt(value, 0, kMaxDrawCount, QStringLiteral("--select"));
             break;
         case kSeedOption:
-            request.seed = static_cast<std::uint32_t>(ReportContext::ParseInt(value, 0, 2147483647, QStringLiteral("--seed")));
+            request.seed =
+                static_cast<std::uint32_t>(ReportContext::ParseInt(value, 0, 2147483647, QStringLiteral("--seed")));
             break;
         case kClickOption:
             request.clicks.push_back(ParseClick(value));
@@ -228,7 +234,8 @@ int RenderWindow(ReportContext& context)
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;
-    AnalyzerApp app(HistoryKeeper(context.Store(), scratch.filePath(QStringLiteral("history.csv"))), RegisterBuiltInWindows);
+    AnalyzerApp app(HistoryKeeper(context.Store(), scratch.filePath(QStringLiteral("history.csv"))),
+                    RegisterBuiltInWindows);
     app.SetDialogRunner([](QWidget*, const QString&) {});
     AnalysisWindow& main = app.OpenMainWindow();
     // The random set is seeded from the clock; --seed makes a picture repeatable.

@@ -21,8 +21,8 @@ namespace {
 
 int NumberOption(const ReportContext& context)
 {
-    return ReportContext::ParseInt(context.RequiredOption(QStringLiteral("--number")), kLowestNumber,
-                                   kHighestNumber, QStringLiteral("--number"));
+    return ReportContext::ParseInt(
+        context.RequiredOption(QStringLiteral("--number")), kLowestNumber, kHighestNumber, QStringLiteral("--number"));
 }
 
 // --span 200|100|50|25|10 (and "all" where allowed) as the DrawsToTest value.
@@ -36,7 +36,8 @@ int SpanOption(const ReportContext& context, bool allowAll)
     if (allowAll && text == QLatin1String("all"))
         return kAllDrawsSpan;
     throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
-                         .arg(allowAll ? QStringLiteral(", all") : QString(), text).toStdString());
+                         .arg(allowAll ? QStringLiteral(", all") : QString(), text)
+                         .toStdString());
 }
 
 // A DrawIndex of the loaded history.
@@ -55,7 +56,10 @@ QJsonArray NumberList(const NumberCounts& counts)
     return list;
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // One line per number: its count and its bar's height.
 void PrintCountTable(const NumberCounts& counts, const NumberBars& bars)
@@ -87,12 +91,20 @@ int RunFrequency(ReportContext& context)
     const int span = SpanOption(context, false);
     const FrequencyFigures f = ComputeFrequencyFigures(context.Store().RecentDraws(), span);
     if (context.Json()) {
-        PrintJson(QJsonObject{{"span", SpanLength[span]}, {"counts", NumberList(f.counts)},
-                              {"high", f.high}, {"low", f.low}, {"scale", f.scale}, {"step", f.step}});
+        PrintJson(QJsonObject{{"span", SpanLength[span]},
+                              {"counts", NumberList(f.counts)},
+                              {"high", f.high},
+                              {"low", f.low},
+                              {"scale", f.scale},
+                              {"step", f.step}});
         return 0;
     }
     PrintLine(QStringLiteral("%1: high %2, low %3, scale %4, step %5")
-                  .arg(Text(f.title)).arg(f.high).arg(f.low).arg(f.scale).arg(f.step));
+                  .arg(Text(f.title))
+                  .arg(f.high)
+                  .arg(f.low)
+                  .arg(f.scale)
+                  .arg(f.step));
     PrintMarks(f.marks);
     PrintCountTable(f.counts, f.bars);
     return 0;
@@ -122,9 +134,14 @@ int RunRegression(ReportContext& context)
         const RegressionSpan& row = f.spans[s];
         PrintLine(QStringLiteral("%1  Reg.Factor=%2  Cor=%3 %4  Freq=%5 {12.82%}  line (%6, %7) to (%8, %9)")
                       .arg(Text(SpanTitle(s)), -14)
-                      .arg(QString::fromStdString(row.factorField), QString::fromStdString(row.correlationField),
-                           QString::fromStdString(row.percentField), QString::fromStdString(row.frequencyField))
-                      .arg(row.line.x1).arg(row.line.y1).arg(row.line.x2).arg(row.line.y2));
+                      .arg(QString::fromStdString(row.factorField),
+                           QString::fromStdString(row.correlationField),
+                           QString::fromStdString(row.percentField),
+                           QString::fromStdString(row.frequencyField))
+                      .arg(row.line.x1)
+                      .arg(row.line.y1)
+                      .arg(row.line.x2)
+                      .arg(row.line.y2));
     }
     return 0;
 }
@@ -136,13 +153,21 @@ int RunConjunction(ReportContext& context)
     const int span = SpanOption(context, false);
     const ConjunctionFigures f = ComputeConjunctionFigures(context.Store().RecentDraws(), number, span);
     if (context.Json()) {
-        PrintJson(QJsonObject{{"number", number}, {"span", SpanLength[span]}, {"drawn", f.drawn},
-                              {"counts", NumberList(f.counts)}, {"high", f.high}, {"low", f.low},
-                              {"factor", f.factor}, {"step", f.step}});
+        PrintJson(QJsonObject{{"number", number},
+                              {"span", SpanLength[span]},
+                              {"drawn", f.drawn},
+                              {"counts", NumberList(f.counts)},
+                              {"high", f.high},
+                              {"low", f.low},
+                              {"factor", f.factor},
+                              {"step", f.step}});
         return 0;
     }
     PrintLine(QStringLiteral("%1  Number: %2  Drawn: %3 %4")
-                  .arg(Text(f.title)).arg(number, 2).arg(f.drawn, 3).arg(Text(f.timesText)));
+                  .arg(Text(f.title))
+                  .arg(number, 2)
+                  .arg(f.drawn, 3)
+                  .arg(Text(f.timesText)));
     PrintLine(QStringLiteral("high %1, low %2, factor %3, step %4").arg(f.high).arg(f.low).arg(f.factor).arg(f.step));
     PrintMarks(f.labels);
     PrintCountTable(f.counts, f.bars);
@@ -180,7 +205,8 @@ int RunSkipping(ReportContext& context)
         QJsonArray gaps;
         for (int count : f.gapCount)
             gaps.append(count);
-        const QJsonValue spanValue = span == kAllDrawsSpan ? QJsonValue(QStringLiteral("all")) : QJsonValue(SpanLength[span]);
+        const QJsonValue spanValue =
+            span == kAllDrawsSpan ? QJsonValue(QStringLiteral("all")) : QJsonValue(SpanLength[span]);
         PrintJson(QJsonObject{{"number", number}, {"span", spanValue}, {"gaps", gaps}});
         return 0;
     }
@@ -212,14 +238,23 @@ int RunChart(ReportContext& context)
         QJsonArray marks;
         for (const ScaleMark& mark : f.marks)
             marks.append(QJsonArray{mark.height, mark.value, mark.labelled});
-        PrintJson(QJsonObject{{"through", through}, {"counts", NumberList(f.counts)}, {"high", f.high},
-                              {"low", f.low}, {"scale", f.scale}, {"step", f.step}, {"marks", marks}});
+        PrintJson(QJsonObject{{"through", through},
+                              {"counts", NumberList(f.counts)},
+                              {"high", f.high},
+                              {"low", f.low},
+                              {"scale", f.scale},
+                              {"step", f.step},
+                              {"marks", marks}});
         return 0;
     }
     const std::string dateText = FormatDrawDate(DrawDateOf(through));
     PrintLine(QStringLiteral("From: Tuesday February 4, 1992"));
     PrintLine(QStringLiteral("To:   %1").arg(QString::fromStdString(FormatChartEnd(through, dateText))));
-    PrintLine(QStringLiteral("high %1, low %2, scale %3, step %4").arg(f.high).arg(f.low).arg(f.scale, 0, 'f', 4).arg(f.step));
+    PrintLine(QStringLiteral("high %1, low %2, scale %3, step %4")
+                  .arg(f.high)
+                  .arg(f.low)
+                  .arg(f.scale, 0, 'f', 4)
+                  .arg(f.step));
     PrintMarks(f.marks);
     PrintCountTable(f.counts, f.bars);
     return 0;
@@ -235,18 +270,25 @@ int RunTrend(ReportContext& context)
         QJsonArray points;
         for (const TrendPoint& p : f.points)
             points.append(QJsonArray{p.x, p.y});
-        PrintJson(QJsonObject{{"from", from}, {"number", number}, {"end", f.end},
+        PrintJson(QJsonObject{{"from", from},
+                              {"number", number},
+                              {"end", f.end},
                               {"span_text", QString::fromStdString(f.spanText)},
-                              {"end_text", QString::fromStdString(f.endText)}, {"points", points}});
+                              {"end_text", QString::fromStdString(f.endText)},
+                              {"points", points}});
         return 0;
     }
     PrintLine(QStringLiteral("%1  From: %2  To: %3  Tested Number: %4")
-                  .arg(QString::fromStdString(f.spanText), QString::fromStdString(FormatDrawDate(DrawDateOf(from))),
+                  .arg(QString::fromStdString(f.spanText),
+                       QString::fromStdString(FormatDrawDate(DrawDateOf(from))),
                        QString::fromStdString(f.endText))
                   .arg(number, 2));
     PrintLine(QStringLiteral("index      x     y"));
     for (std::size_t k = 0; k < f.points.size(); ++k)
-        PrintLine(QStringLiteral("%1  %2  %3").arg(from + static_cast<int>(k), 5).arg(f.points[k].x, 5).arg(f.points[k].y, 4));
+        PrintLine(QStringLiteral("%1  %2  %3")
+                      .arg(from + static_cast<int>(k), 5)
+                      .arg(f.points[k].x, 5)
+                      .arg(f.points[k].y, 4));
     return 0;
 }
 

@@ -17,7 +17,8 @@ int RunDates(ReportContext& context)
     if (args.isEmpty() || args.size() > 2)
         throw UsageError("dates needs FROM and optionally TO");
     const int from = ReportContext::ParseInt(args[0], 0, kMaxDrawCount, QStringLiteral("FROM"));
-    const int to = args.size() == 2 ? ReportContext::ParseInt(args[1], from, kMaxDrawCount, QStringLiteral("TO")) : from;
+    const int to =
+        args.size() == 2 ? ReportContext::ParseInt(args[1], from, kMaxDrawCount, QStringLiteral("TO")) : from;
 
     QJsonArray rows;
     for (int i = from; i <= to; ++i) {
@@ -29,12 +30,17 @@ int RunDates(ReportContext& context)
         const QString chartEnd = QString::fromStdString(FormatChartEnd(index, text));
         const QString trendEnd = QString::fromStdString(FormatTrendEndDate(date));
         if (context.Json()) {
-            rows.append(QJsonObject{{"index", i}, {"weekday", weekday}, {"date", iso},
+            rows.append(QJsonObject{{"index", i},
+                                    {"weekday", weekday},
+                                    {"date", iso},
                                     {"text", QString::fromStdString(text)},
-                                    {"chart_end", chartEnd}, {"trend_end", trendEnd}});
+                                    {"chart_end", chartEnd},
+                                    {"trend_end", trendEnd}});
         } else {
             PrintLine(QStringLiteral("%1  %2  %3  |%4|  |%5|  |%6|")
-                          .arg(i, 5).arg(weekday, -9).arg(iso, QString::fromStdString(text), chartEnd, trendEnd));
+                          .arg(i, 5)
+                          .arg(weekday, -9)
+                          .arg(iso, QString::fromStdString(text), chartEnd, trendEnd));
         }
     }
     if (context.Json())
@@ -57,7 +63,12 @@ int RunRandom(ReportContext& context)
         PrintJson(QJsonObject{{"seed", static_cast<qint64>(seed)}, {"set", numbers}});
     } else {
         PrintLine(QStringLiteral("seed %1: %2 %3 %4 %5 %6")
-                      .arg(seed).arg(set[0]).arg(set[1]).arg(set[2]).arg(set[3]).arg(set[4]));
+                      .arg(seed)
+                      .arg(set[0])
+                      .arg(set[1])
+                      .arg(set[2])
+                      .arg(set[3])
+                      .arg(set[4]));
     }
     return 0;
 }

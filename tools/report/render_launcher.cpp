@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace varneth::report {
@@ -23,8 +23,8 @@ int RunRender(ReportContext&)
     // The history this tool would read, found from its own place; a --history
     // of the caller's, later in the arguments, still wins.
     const QByteArray history = QFile::encodeName(StartupHistoryPath());
-    std::vector<char*> arguments{const_cast<char*>(program.constData()), const_cast<char*>("--history"),
-                                 const_cast<char*>(history.constData())};
+    std::vector<char*> arguments{
+        const_cast<char*>(program.constData()), const_cast<char*>("--history"), const_cast<char*>(history.constData())};
     for (char** argument = ToolArguments() + 1; *argument; ++argument)
         arguments.push_back(*argument);
     arguments.push_back(nullptr);

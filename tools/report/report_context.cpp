@@ -40,7 +40,11 @@ const DrawStore& ReportContext::Store()
             if (asOf + 1 < kRingSize) {
                 throw UsageError(QStringLiteral("--as-of %1 leaves %2 draws; the figures need at least %3 "
                                                 "(--as-of %4 or later)")
-                                     .arg(asOf).arg(asOf + 1).arg(kRingSize).arg(kRingSize - 1).toStdString());
+                                     .arg(asOf)
+                                     .arg(asOf + 1)
+                                     .arg(kRingSize)
+                                     .arg(kRingSize - 1)
+                                     .toStdString());
             }
             const std::vector<Draw>& archive = store_->DrawArchive();
             store_ = DrawStore::FromArchive(std::vector<Draw>(archive.begin(), archive.begin() + asOf + 1));
@@ -100,7 +104,11 @@ int ReportContext::ParseInt(const QString& text, int low, int high, const QStrin
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high) {
         throw UsageError(QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
-                             .arg(what).arg(low).arg(high).arg(text).toStdString());
+                             .arg(what)
+                             .arg(low)
+                             .arg(high)
+                             .arg(text)
+                             .toStdString());
     }
     return value;
 }

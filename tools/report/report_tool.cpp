@@ -9,9 +9,10 @@ char** startArguments = nullptr;
 
 void PrintUsage(std::FILE* to, std::span<const ReportCommand> commands)
 {
-    std::fputs("usage: varneth-report [--history FILE] [--json] COMMAND [ARGS]\n"
-               "       varneth-report --help | --version\ncommands:\n",
-               to);
+    std::fputs(
+        "usage: varneth-report [--history FILE] [--json] COMMAND [ARGS]\n"
+        "       varneth-report --help | --version\ncommands:\n",
+        to);
     for (const auto& command : commands)
         std::fprintf(to, "  %s %s%s\n", command.name, command.usage, command.takesAsOf ? " [--as-of I]" : "");
 }

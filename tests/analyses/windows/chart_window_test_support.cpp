@@ -32,8 +32,8 @@ void ChartWindowTest::LeftClick(int x, int y)
 {
     QWidget* client = Top().ClientArea();
     const QPointF at(x, y);
-    QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(client, &press);
 }
 

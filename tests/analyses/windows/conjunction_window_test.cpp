@@ -16,7 +16,8 @@ protected:
 
     ConjunctionFigures Figures()
     {
-        return ComputeConjunctionFigures(State().history.Store().RecentDraws(), State().TestedNumber, State().DrawsToTest);
+        return ComputeConjunctionFigures(
+            State().history.Store().RecentDraws(), State().TestedNumber, State().DrawsToTest);
     }
 
     // Draws of the span from `firstSlot` holding `number`.
@@ -84,7 +85,10 @@ struct ClickCase {
     int selected;  // 0: outside, the tested number stays
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << "click at (" << c.x << ", " << c.y << ")"; }
+void PrintTo(const ClickCase& c, std::ostream* os)
+{
+    *os << "click at (" << c.x << ", " << c.y << ")";
+}
 
 class ConjunctionClicks : public ConjunctionWindow, public ::testing::WithParamInterface<ClickCase> {};
 

@@ -10,8 +10,14 @@ namespace {
 
 using FrequencyChartWindow = ArchivesTest;
 
-constexpr int BarX(int n) { return 15 * n + 39; }
-constexpr int LabelX(int n) { return 15 * n + 35; }
+constexpr int BarX(int n)
+{
+    return 15 * n + 39;
+}
+constexpr int LabelX(int n)
+{
+    return 15 * n + 35;
+}
 
 TEST_F(FrequencyChartWindow, OpensOverTheDateSelectionWithItsOneButton)
 {

@@ -11,7 +11,10 @@ class FrequencyWindow : public ChartWindowTest {
 protected:
     void SetUp() override { Open(1000); }
 
-    FrequencyFigures Figures() { return ComputeFrequencyFigures(State().history.Store().RecentDraws(), State().DrawsToTest); }
+    FrequencyFigures Figures()
+    {
+        return ComputeFrequencyFigures(State().history.Store().RecentDraws(), State().DrawsToTest);
+    }
 
     // The bar of n tops out at `top` (rows top..356 under the width-3 pen) and
     // carries a guideline at that row exactly when it is taller than a stub.
@@ -95,7 +98,10 @@ struct SpanCase {
     const char* title;
 };
 
-void PrintTo(const SpanCase& c, std::ostream* os) { *os << "button " << c.button; }
+void PrintTo(const SpanCase& c, std::ostream* os)
+{
+    *os << "button " << c.button;
+}
 
 class FrequencySpans : public FrequencyWindow, public ::testing::WithParamInterface<SpanCase> {};
 

@@ -13,7 +13,10 @@ struct SkeletonCase {
     QRgb testedLabelColour;  // the label of TestedNumber 1
 };
 
-void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SkeletonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NumberAxisSkeleton : public ChartWindowTest, public ::testing::WithParamInterface<SkeletonCase> {};
 
@@ -45,12 +48,13 @@ TEST_P(NumberAxisSkeleton, DrawsFrameAxesAndTwoRowLabels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, NumberAxisSkeleton,
-    ::testing::Values(SkeletonCase{"frequency", 1000, Palette::Yellow, Palette::Yellow},
-                      SkeletonCase{"conjunction", 1002, Palette::Maroon, Palette::Yellow},
-                      SkeletonCase{"overdue", 1003, Palette::Yellow, Palette::Yellow}),
-    [](const ::testing::TestParamInfo<SkeletonCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, NumberAxisSkeleton,
+                         ::testing::Values(SkeletonCase{"frequency", 1000, Palette::Yellow, Palette::Yellow},
+                                           SkeletonCase{"conjunction", 1002, Palette::Maroon, Palette::Yellow},
+                                           SkeletonCase{"overdue", 1003, Palette::Yellow, Palette::Yellow}),
+                         [](const ::testing::TestParamInfo<SkeletonCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace varneth::testing

@@ -38,7 +38,10 @@ protected:
             }
         }
     }
-    bool ShowsIndicated(const std::string& text) { return ShowsText(Top().Surface(), 604, 10, text, 3, Palette::Yellow); }
+    bool ShowsIndicated(const std::string& text)
+    {
+        return ShowsText(Top().Surface(), 604, 10, text, 3, Palette::Yellow);
+    }
 };
 
 TEST_F(PatternsView, EveryColumnHoldsExactlyTheFiveMarksOfItsDraw)
@@ -85,8 +88,13 @@ TEST_F(PatternsView, OnlyClicksInsideTheRowBandsChangeTheNumber)
         const char* text;
     };
     const Case cases[] = {
-        {33, 20, "20 "}, {34, 1, " 1 "}, {41, 1, " 1 "}, {42, 2, " 2 "},
-        {338, 39, "39 "}, {345, 39, "39 "}, {346, 20, "20 "},
+        {33, 20, "20 "},
+        {34, 1, " 1 "},
+        {41, 1, " 1 "},
+        {42, 2, " 2 "},
+        {338, 39, "39 "},
+        {345, 39, "39 "},
+        {346, 20, "20 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);

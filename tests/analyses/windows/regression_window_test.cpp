@@ -7,9 +7,10 @@
 namespace varneth::testing {
 namespace {
 
-constexpr std::array<QRgb, 6> kSpanColour{0, Palette::Blue, Palette::Green, Palette::Gray, Palette::Red, Palette::Magenta};
-constexpr std::array<const char*, 6> kSpanLabel{"", "Past 200 Draws", "Past 100 Draws", "Past 50 Draws",
-                                                "Past 25 Draws", "Past 10 Draws"};
+constexpr std::array<QRgb, 6> kSpanColour{
+    0, Palette::Blue, Palette::Green, Palette::Gray, Palette::Red, Palette::Magenta};
+constexpr std::array<const char*, 6> kSpanLabel{
+    "", "Past 200 Draws", "Past 100 Draws", "Past 50 Draws", "Past 25 Draws", "Past 10 Draws"};
 
 // A row of figures as the window must show it: the value fields padded.
 struct Row {
@@ -94,8 +95,11 @@ TEST_F(RegressionWindow, RegressionLinesOfNumberOneInTheirSpanColours)
     struct Line {
         int span, x1, y1, baseY;
     };
-    for (const Line& l : {Line{1, 21, 313, 297}, Line{2, 321, 303, 263}, Line{3, 471, 271, 229},
-                          Line{4, 546, 211, 195}, Line{5, 591, 128, 161}}) {
+    for (const Line& l : {Line{1, 21, 313, 297},
+                          Line{2, 321, 303, 263},
+                          Line{3, 471, 271, 229},
+                          Line{4, 546, 211, 195},
+                          Line{5, 591, 128, 161}}) {
         EXPECT_EQ(Pixel(l.x1, l.y1), kSpanColour[l.span]) << l.span;
         EXPECT_EQ(Pixel(616, l.baseY), kSpanColour[l.span]) << l.span;
         EXPECT_EQ(Pixel(616, l.baseY - 1), kSpanColour[l.span]) << l.span;  // width 3

@@ -37,8 +37,11 @@ TEST_F(RenderArchives, ChartThroughTheFirstDraw)
 TEST_F(RenderArchives, TrendFromTheFirstDrawForTheChosenNumber)
 {
     // Number 5 is in draw 0: the curve's second point is at (8, 213).
-    const QImage image = Run({QStringLiteral("trend"), QStringLiteral("--select"), QStringLiteral("0"),
-                              QStringLiteral("--number"), QStringLiteral("5")});
+    const QImage image = Run({QStringLiteral("trend"),
+                              QStringLiteral("--select"),
+                              QStringLiteral("0"),
+                              QStringLiteral("--number"),
+                              QStringLiteral("5")});
     ASSERT_EQ(image.size(), QSize(640, 440));
     EXPECT_EQ(image.pixel(8, 211), Palette::Red);
     EXPECT_NE(image.pixel(8, 223), Palette::Red);

@@ -41,8 +41,8 @@ protected:
     // Every cell against the gap tally of the current selection.
     void ExpectCellsOfSelection()
     {
-        const SkippingFigures figures = ComputeSkippingFigures(State().history.Store().DrawArchive(),
-                                                               State().TestedNumber, State().DrawsToTest);
+        const SkippingFigures figures =
+            ComputeSkippingFigures(State().history.Store().DrawArchive(), State().TestedNumber, State().DrawsToTest);
         for (int g = 0; g < 100; ++g) {
             const int count = figures.gapCount[g];
             std::string text = count > 0 ? std::to_string(count) : "";
@@ -85,8 +85,8 @@ TEST_F(SkippingTable, AllDrawsHeaderLeadsWithTheDrawCountAndSwitchingBackLeavesN
     EXPECT_EQ(PixelsOtherThan(Surface(), QRect(200, 7, 40, 16), Palette::LightGray), 0);
     // The longer text covers every pixel the shorter one drew.
     EXPECT_TRUE(ShowsText(Surface(), 240, 7, kPast200Text, 40, Palette::Blue));
-    EXPECT_EQ(PixelsOtherThan(Surface(), QRect(240 + TextCells(0, 0, kPast200Text, 40).width(), 7, 20, 16),
-                              Palette::LightGray),
+    EXPECT_EQ(PixelsOtherThan(
+                  Surface(), QRect(240 + TextCells(0, 0, kPast200Text, 40).width(), 7, 20, 16), Palette::LightGray),
               0);
     ExpectCellsOfSelection();
 }
@@ -101,8 +101,17 @@ TEST_F(SkippingTable, EveryChangeRedrawsTheCellsAtOnceLeavingEmptyCellsBlank)
     // From the widest tallies to the sparsest and across numbers: every
     // cell that had a tally and has none now must come out blank.
     const Step steps[] = {
-        {106, 1, 6}, {105, 1, 5}, {106, 1, 6}, {104, 1, 4}, {1016, 2, 4}, {103, 2, 3},
-        {102, 2, 2}, {639, 39, 2}, {1015, 38, 2}, {106, 38, 6}, {601, 1, 6},
+        {106, 1, 6},
+        {105, 1, 5},
+        {106, 1, 6},
+        {104, 1, 4},
+        {1016, 2, 4},
+        {103, 2, 3},
+        {102, 2, 2},
+        {639, 39, 2},
+        {1015, 38, 2},
+        {106, 38, 6},
+        {601, 1, 6},
     };
     AnalysisWindow& window = Open(1);
     for (const Step& step : steps) {
@@ -134,8 +143,8 @@ TEST_F(SkippingTable, GridHasItsHeadersLinesAndBorders)
     }
     // Row 0 has no header: the header column's first cell stays empty.
     EXPECT_EQ(PixelsOtherThan(Surface(), QRect(101, 65, 35, 27), Palette::LightGray), 0);
-    for (const QPoint p : {QPoint(300, 32), QPoint(300, 62), QPoint(300, 363), QPoint(98, 200), QPoint(138, 200),
-                           QPoint(539, 200)})
+    for (const QPoint p :
+         {QPoint(300, 32), QPoint(300, 62), QPoint(300, 363), QPoint(98, 200), QPoint(138, 200), QPoint(539, 200)})
         EXPECT_EQ(Surface().pixel(p), Palette::Red) << p.x() << "," << p.y();
 }
 

@@ -51,7 +51,10 @@ inline std::string DayText(int day)
 }
 
 // Place j (1..5) of the five numbers: four characters, the number right-aligned in the middle two.
-inline int NumberX(int j) { return 296 + 55 * j; }
+inline int NumberX(int j)
+{
+    return 296 + 55 * j;
+}
 inline constexpr int kNumberY = 168;
 inline std::string NumberText(int number)
 {

@@ -44,8 +44,8 @@ protected:
         const DrawDate date = DrawDateOf(static_cast<DrawIndex>(State().SelectedDrawIndex));
         EXPECT_EQ(State().DrawDateText, FormatDrawDate(date));
         EXPECT_TRUE(ShowsText(window, kDateLineX, kDateLineY, Padded(FormatDrawDate(date), 50), Palette::Yellow));
-        const std::string heading = std::string(MonthNames[static_cast<std::size_t>(date.month)]) + "  " +
-                                    std::to_string(date.year);
+        const std::string heading =
+            std::string(MonthNames[static_cast<std::size_t>(date.month)]) + "  " + std::to_string(date.year);
         EXPECT_TRUE(ShowsText(window, kHeadingX, kHeadingY, Padded(heading, 30), Palette::Black));
         const Draw numbers = ExpectedNumbers();
         for (int j = 1; j <= 5; ++j) {
@@ -71,7 +71,10 @@ struct OpeningCase {
     const char* instruction;
     int instructionX;
 };
-void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OpeningCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Opening : public DateSelectionTest, public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -109,19 +112,38 @@ TEST_P(Opening, StartsOnItsDrawWithItsButtonsAndMenu)
     ASSERT_EQ(dialogs.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeWindows, Opening,
-    ::testing::Values(
-        OpeningCase{"Chart", kChartSelectButton, 5, "Frequency Chart - Select Date", "View Chart", 1076,
-                    "Monday January  6, 1997", Draw{{13, 20, 29, 32, 39}},
-                    "Select End-Date for the Chart using Calendar", 330},
-        OpeningCase{"Entry", kEntrySelectButton, 7, "Enter New or Change Old Data - Select Date",
-                    "Enter/Change Data", 1076, "Monday January  6, 1997", Draw{{13, 20, 29, 32, 39}},
-                    "Please use Calendar to Select the Date", 350},
-        OpeningCase{"Trend", kTrendSelectButton, 8, "Archives - Trend Graph Select Date", "View Graph", 0,
-                    "Tuesday February  4, 1992", Draw{{5, 8, 10, 30, 38}},
-                    "Select Start-Date for the Graph using Calendar", 324}),
-    CaseName<OpeningCase>);
+INSTANTIATE_TEST_SUITE_P(ThreeWindows, Opening,
+                         ::testing::Values(OpeningCase{"Chart",
+                                                       kChartSelectButton,
+                                                       5,
+                                                       "Frequency Chart - Select Date",
+                                                       "View Chart",
+                                                       1076,
+                                                       "Monday January  6, 1997",
+                                                       Draw{{13, 20, 29, 32, 39}},
+                                                       "Select End-Date for the Chart using Calendar",
+                                                       330},
+                                           OpeningCase{"Entry",
+                                                       kEntrySelectButton,
+                                                       7,
+                                                       "Enter New or Change Old Data - Select Date",
+                                                       "Enter/Change Data",
+                                                       1076,
+                                                       "Monday January  6, 1997",
+                                                       Draw{{13, 20, 29, 32, 39}},
+                                                       "Please use Calendar to Select the Date",
+                                                       350},
+                                           OpeningCase{"Trend",
+                                                       kTrendSelectButton,
+                                                       8,
+                                                       "Archives - Trend Graph Select Date",
+                                                       "View Graph",
+                                                       0,
+                                                       "Tuesday February  4, 1992",
+                                                       Draw{{5, 8, 10, 30, 38}},
+                                                       "Select Start-Date for the Graph using Calendar",
+                                                       324}),
+                         CaseName<OpeningCase>);
 
 TEST_F(DateSelectionTest, ChartEndTextOfTheNewestDraw)
 {
@@ -138,7 +160,10 @@ struct NavigationCase {
     int selected;
     int position;  // entry selection only
 };
-void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NavigationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // `before`, then `command` `times` times, then `after`.
 std::vector<int> Repeat(std::vector<int> before, int command, int times, const std::vector<int>& after)
@@ -189,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"TrendLastEntered", kTrendSelectButton, {1026}, 1076, 0},
         NavigationCase{"EntryAheadToNextDraw", kEntrySelectButton, {1022}, 1077, 201},
         NavigationCase{"EntryAheadPastNextDraw", kEntrySelectButton, {1022, 1022}, 1077, 201},
-        NavigationCase{"EntryEightBackFromPosition5", kEntrySelectButton, Repeat({}, 1023, 24, {1021, 1021, 1021, 1023}),
-                       877, 1},
+        NavigationCase{
+            "EntryEightBackFromPosition5", kEntrySelectButton, Repeat({}, 1023, 24, {1021, 1021, 1021, 1023}), 877, 1},
         NavigationCase{"EntryBackAtOldest", kEntrySelectButton, Repeat({}, 1023, 25, {1021}), 877, 1},
         NavigationCase{"EntryEightAheadFromPosition194", kEntrySelectButton, Repeat({}, 1021, 6, {1024}), 1077, 201},
         NavigationCase{"EntryEightAheadFromPosition193", kEntrySelectButton, Repeat({}, 1021, 7, {1024}), 1077, 201},
@@ -229,7 +254,7 @@ void ExpectOnlyDayFramed(const AnalysisWindow& window, int day, int firstColumn)
 TEST_F(DateSelectionTest, DayFrameMovesAndTheOldOneIsErased)
 {
     AnalysisWindow& window = Open(kChartSelectButton);  // Monday January 6, 1997
-    constexpr int kJanuary1997 = 4;                      // the 1st is a Wednesday
+    constexpr int kJanuary1997 = 4;                     // the 1st is a Wednesday
     ExpectOnlyDayFramed(window, 6, kJanuary1997);
     Click(window, 1021);
     ExpectOnlyDayFramed(window, 5, kJanuary1997);
@@ -246,7 +271,10 @@ struct MonthCase {
     int days;
     int firstColumn;
 };
-void PrintTo(const MonthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MonthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MonthGrid : public DateSelectionTest, public ::testing::WithParamInterface<MonthCase> {};
 
@@ -269,16 +297,15 @@ TEST_P(MonthGrid, ShowsEveryDayOfTheMonthAndBlanksTheOtherCells)
     window.SendInternalCommand(11115);
 
     const DrawDate date = DrawDateOf(static_cast<DrawIndex>(first));
-    const std::string heading = std::string(MonthNames[static_cast<std::size_t>(c.month)]) + "  " +
-                                std::to_string(c.year);
+    const std::string heading =
+        std::string(MonthNames[static_cast<std::size_t>(c.month)]) + "  " + std::to_string(c.year);
     EXPECT_TRUE(ShowsText(window, kHeadingX, kHeadingY, Padded(heading, 30), Palette::Black));
     for (int r = 1; r <= 6; ++r) {
         for (int k = 1; k <= 7; ++k) {
             const Cell cell{r, k};
             const int day = 7 * (r - 1) + k - c.firstColumn + 1;
             const bool inMonth = day >= 1 && day <= c.days;
-            EXPECT_TRUE(ShowsText(window, cell.TextX(), cell.TextY(), inMonth ? DayText(day) : "     ",
-                                  Palette::Black))
+            EXPECT_TRUE(ShowsText(window, cell.TextX(), cell.TextY(), inMonth ? DayText(day) : "     ", Palette::Black))
                 << "row " << r << " column " << k << " day " << day;
         }
     }
@@ -334,7 +361,10 @@ struct FollowOnCase {
     const char* caption;
     std::set<int> grayed;
 };
-void PrintTo(const FollowOnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FollowOnCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr int kDateMenuItems[] = {301, 302, 303, 304, 401, 402, 403, 404, 1131, 1151, 1161};
 
@@ -394,11 +424,12 @@ TEST_P(FollowOn, OpensAsAChildOverAnInertSelectionAndItsExitRestoresIt)
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeWindows, FollowOn,
-    ::testing::Values(FollowOnCase{"Chart", kChartSelectButton, 5, 11, "Frequency Chart",
-                                   {301, 302, 303, 304, 401, 402, 403, 404, 1131}},
-                      FollowOnCase{"Entry", kEntrySelectButton, 7, 13, "Enter New Data", {1151}},
-                      FollowOnCase{"Trend", kTrendSelectButton, 8, 12, "Trend Graph",
-                                   {301, 302, 303, 304, 401, 402, 403, 404, 1161}}),
+    ::testing::Values(
+        FollowOnCase{
+            "Chart", kChartSelectButton, 5, 11, "Frequency Chart", {301, 302, 303, 304, 401, 402, 403, 404, 1131}},
+        FollowOnCase{"Entry", kEntrySelectButton, 7, 13, "Enter New Data", {1151}},
+        FollowOnCase{
+            "Trend", kTrendSelectButton, 8, 12, "Trend Graph", {301, 302, 303, 304, 401, 402, 403, 404, 1161}}),
     CaseName<FollowOnCase>);
 
 TEST_F(DateSelectionTest, ExitReturnsToTheMainWindow)

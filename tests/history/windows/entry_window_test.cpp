@@ -1,8 +1,8 @@
 // The draw entry window: the number grid, the places and the validity line,
 // saving a new or corrected draw to memory and the user's file, leaving
 // without saving, and saves that fail.
-#include "history/draw_calendar.h"
 #include "history/windows/entry_window.h"
+#include "history/draw_calendar.h"
 #include "tests/history/windows/calendar_view.h"
 #include "tests/history/windows/date_window_fixture.h"
 
@@ -98,8 +98,11 @@ protected:
     void ExpectSelectionShows(const Draw& numbers)
     {
         for (int j = 1; j <= 5; ++j) {
-            EXPECT_TRUE(ShowsText(*selection, CalendarView::NumberX(j), CalendarView::kNumberY,
-                                  CalendarView::NumberText(numbers.numbers[j - 1]), Palette::Blue))
+            EXPECT_TRUE(ShowsText(*selection,
+                                  CalendarView::NumberX(j),
+                                  CalendarView::kNumberY,
+                                  CalendarView::NumberText(numbers.numbers[j - 1]),
+                                  Palette::Blue))
                 << "place " << j;
         }
     }
@@ -241,7 +244,10 @@ struct GridClick {
     QPoint point;
     std::optional<int> number;  // chosen by the click, none when ignored
 };
-void PrintTo(const GridClick& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GridClick& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GridClicks : public EntryWindowTest, public ::testing::WithParamInterface<GridClick> {};
 
@@ -259,14 +265,14 @@ TEST_P(GridClicks, ChooseTheNumberOfTheirCellOrNothing)
 INSTANTIATE_TEST_SUITE_P(
     Edges, GridClicks,
     ::testing::Values(GridClick{"LeftTopCorner", {54, 143}, 1}, GridClick{"LeftOfTheGrid", {53, 160}, std::nullopt},
-                      GridClick{"AboveTheGrid", {60, 142}, std::nullopt},
-                      GridClick{"RightEdge", {299, 160}, 36}, GridClick{"RightOfTheGrid", {300, 160}, std::nullopt},
-                      GridClick{"BottomEdge", {60, 410}, 7}, GridClick{"BelowTheGrid", {60, 411}, std::nullopt},
+                      GridClick{"AboveTheGrid", {60, 142}, std::nullopt}, GridClick{"RightEdge", {299, 160}, 36},
+                      GridClick{"RightOfTheGrid", {300, 160}, std::nullopt}, GridClick{"BottomEdge", {60, 410}, 7},
+                      GridClick{"BelowTheGrid", {60, 411}, std::nullopt},
                       GridClick{"BottomRightCorner", {299, 410}, std::nullopt},
                       GridClick{"EmptyCellBelow39", {280, 320}, std::nullopt},
                       GridClick{"SecondEmptyCell", {280, 360}, std::nullopt},
-                      GridClick{"ThirdEmptyCell", {280, 400}, std::nullopt},
-                      GridClick{"Number39", {280, 290}, 39}, GridClick{"ElsewhereInTheWindow", {500, 100}, std::nullopt}),
+                      GridClick{"ThirdEmptyCell", {280, 400}, std::nullopt}, GridClick{"Number39", {280, 290}, 39},
+                      GridClick{"ElsewhereInTheWindow", {500, 100}, std::nullopt}),
     CaseName<GridClick>);
 
 // --- saves that fail ----------------------------------------------------------
@@ -275,7 +281,10 @@ struct FailedSave {
     const char* name;
     int move;  // 1022 to the next draw, 1021 to an old one
 };
-void PrintTo(const FailedSave& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailedSave& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FailedSaves : public EntryWindowTest, public ::testing::WithParamInterface<FailedSave> {};
 

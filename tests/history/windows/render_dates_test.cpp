@@ -15,7 +15,10 @@ struct RenderCase {
     int exitCode;
     QPoint red;  // a pixel that must be Red: the selected day's frame or a chosen number's mark
 };
-void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RenderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RenderDates : public ::testing::TestWithParam<RenderCase> {
 protected:
@@ -41,21 +44,21 @@ TEST_P(RenderDates, ShowsTheSelectedDrawOrRefusesASelectionOutOfReach)
     EXPECT_EQ(image.pixel(c.red), Palette::Red);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, RenderDates,
-    ::testing::Values(
-        // Tuesday January 7, 1997, the next draw: row 2, column 3.
-        RenderCase{"EntrySelectNextDraw", {"entry-select", "--select", "1077"}, 0, {120, 127}},
-        RenderCase{"EntrySelectBeforeTheLast200", {"entry-select", "--select", "876"}, 2, {}},
-        RenderCase{"EntrySelectPastTheNextDraw", {"entry-select", "--select", "1078"}, 2, {}},
-        // Thursday February 29, 1996: row 5, column 5.
-        RenderCase{"ChartSelectLeapDay", {"chart-select", "--select", "809"}, 0, {200, 235}},
-        // Tuesday February 11, 1992: row 3, column 3.
-        RenderCase{"TrendSelect", {"trend-select", "--select", "3"}, 0, {120, 163}},
-        RenderCase{"TrendSelectNextDraw", {"trend-select", "--select", "1077"}, 2, {}},
-        // Number 1 chosen on the grid of the next draw: its mark.
-        RenderCase{"EntryClick", {"entry", "--select", "1077", "--click", "72,158"}, 0, {73, 146}}),
-    CaseName<RenderCase>);
+INSTANTIATE_TEST_SUITE_P(Windows, RenderDates,
+                         ::testing::Values(
+                             // Tuesday January 7, 1997, the next draw: row 2, column 3.
+                             RenderCase{"EntrySelectNextDraw", {"entry-select", "--select", "1077"}, 0, {120, 127}},
+                             RenderCase{"EntrySelectBeforeTheLast200", {"entry-select", "--select", "876"}, 2, {}},
+                             RenderCase{"EntrySelectPastTheNextDraw", {"entry-select", "--select", "1078"}, 2, {}},
+                             // Thursday February 29, 1996: row 5, column 5.
+                             RenderCase{"ChartSelectLeapDay", {"chart-select", "--select", "809"}, 0, {200, 235}},
+                             // Tuesday February 11, 1992: row 3, column 3.
+                             RenderCase{"TrendSelect", {"trend-select", "--select", "3"}, 0, {120, 163}},
+                             RenderCase{"TrendSelectNextDraw", {"trend-select", "--select", "1077"}, 2, {}},
+                             // Number 1 chosen on the grid of the next draw: its mark.
+                             RenderCase{
+                                 "EntryClick", {"entry", "--select", "1077", "--click", "72,158"}, 0, {73, 146}}),
+                         CaseName<RenderCase>);
 
 }  // namespace
 }  // namespace varneth::testing

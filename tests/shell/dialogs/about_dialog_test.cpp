@@ -59,17 +59,18 @@ TEST_F(AboutDialogTest, BlackFrameEnclosesTextsAndIcon)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->frameShape(), QFrame::Box);
     EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(Qt::black));
-    const QRect inside = frame->geometry().adjusted(frame->lineWidth(), frame->lineWidth(), -frame->lineWidth(),
-                                                    -frame->lineWidth());
+    const QRect inside =
+        frame->geometry().adjusted(frame->lineWidth(), frame->lineWidth(), -frame->lineWidth(), -frame->lineWidth());
     for (const QLabel* label : about_->findChildren<QLabel*>()) {
         if (label->objectName() == QStringLiteral("icon-QV")) {
             EXPECT_TRUE(inside.contains(label->geometry()));
             continue;
         }
-        const QRect text = QFontMetrics(label->font())
-                               .boundingRect(QRect(0, 0, label->width(), 100000),
-                                             int(label->alignment()) | Qt::TextWordWrap, label->text())
-                               .translated(label->pos());
+        const QRect text =
+            QFontMetrics(label->font())
+                .boundingRect(
+                    QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text())
+                .translated(label->pos());
         EXPECT_TRUE(inside.contains(text)) << label->text().toStdString();
     }
     const auto* ok = about_->findChild<QWidget*>(ButtonObjectName(1));

@@ -15,46 +15,94 @@ namespace {
 struct DialogCase {
     const char* name;
     const char* caption;
-    QRect frame;     // dialog units: position relative to the parent, client size
+    QRect frame;  // dialog units: position relative to the parent, client size
     int textCount;
     const char* lastText;
 };
 
 const DialogCase kDialogs[] = {
-    {"DIALOG_1", "Frequency Analyses Help", {74, 14, 164, 43}, 1,
+    {"DIALOG_1",
+     "Frequency Analyses Help",
+     {74, 14, 164, 43},
+     1,
      "Analyze how many Times Numbers were drawn during Indicated Number of Draws."},
-    {"DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, 7,
+    {"DIALOG_2",
+     "Regression Analyses Help",
+     {22, 14, 274, 151},
+     7,
      "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu."},
-    {"DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 69}, 2,
+    {"DIALOG_3",
+     "Conjunction Analyses Help",
+     {68, 14, 182, 69},
+     2,
      "Select Number to test by Clicking the Left Mouse Button over the Number or Vertical Line on Graph for that "
      "Number."},
-    {"DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 86}, 2,
+    {"DIALOG_4",
+     "'OVERDUE' Chart Analyses Help",
+     {67, 14, 186, 86},
+     2,
      "Numbers are rated from 0 to 10, 0 meaning very 'HOT' Number, drawn very Often Recently, and 10 meaning very "
      "'COLD' Number, 'OVERDUE' for Drawing(?)."},
-    {"DIALOG_5", "Frequency Chart Help", {67, 14, 187, 52}, 2,
+    {"DIALOG_5",
+     "Frequency Chart Help",
+     {67, 14, 187, 52},
+     2,
      "First select End-Date for the Chart, then View the Chart."},
-    {"DIALOG_5A", "Frequency Chart - Select Date Help", {65, 14, 191, 149}, 6,
+    {"DIALOG_5A",
+     "Frequency Chart - Select Date Help",
+     {65, 14, 191, 149},
+     6,
      "When Date is selected click on 'View Chart' Button to View the Chart."},
-    {"DIALOG_5B", "Frequency Chart Help", {67, 14, 181, 42}, 1,
+    {"DIALOG_5B",
+     "Frequency Chart Help",
+     {67, 14, 181, 42},
+     1,
      "Analyze Number of Times Numbers were drawn from Tuesday February 4, 1992 to Selected Date."},
-    {"DIALOG_6", "'PATTERNS' Analyses Help", {63, 14, 197, 86}, 3,
+    {"DIALOG_6",
+     "'PATTERNS' Analyses Help",
+     {63, 14, 197, 86},
+     3,
      "To change Indicated Number click the Left Mouse Button over the Row or Draw of Interest."},
-    {"DIALOG_7", "Enter New or Change Old Data Help", {95, 14, 132, 74}, 2,
+    {"DIALOG_7",
+     "Enter New or Change Old Data Help",
+     {95, 14, 132, 74},
+     2,
      "First Select Date for Input, then Enter New or Change Old Number(s), and Finally Save the Input."},
-    {"DIALOG_7A", "Enter New or Change Old Data - Select Date Help", {57, 14, 207, 112}, 5,
+    {"DIALOG_7A",
+     "Enter New or Change Old Data - Select Date Help",
+     {57, 14, 207, 112},
+     5,
      "When Date is selected click on 'Enter/Change Data' Button to do the Input."},
-    {"DIALOG_7B", "Enter New or Change Old Data Help", {19, 14, 280, 121}, 5,
+    {"DIALOG_7B",
+     "Enter New or Change Old Data Help",
+     {19, 14, 280, 121},
+     5,
      "When done, and Input is Valid, Message: 'Data is VALID and CAN be Saved' appears. Now, save New Input by "
      "Clicking 'Save New Data and Exit' (top) Button. To abandon Entering just Click 'Exit without Saving' Button."},
-    {"DIALOG_8", "Archives and Trend Graph Help", {86, 14, 149, 63}, 2,
+    {"DIALOG_8",
+     "Archives and Trend Graph Help",
+     {86, 14, 149, 63},
+     2,
      "First select Start-Date for Graph, then View the Graph."},
-    {"DIALOG_8A", "Archives and Trend Graph - Select Date Help", {65, 14, 190, 151}, 6,
+    {"DIALOG_8A",
+     "Archives and Trend Graph - Select Date Help",
+     {65, 14, 190, 151},
+     6,
      "When Date is Selected click on 'View Graph' Button to View the Graph."},
-    {"DIALOG_8B", "Trend Graph Help", {76, 14, 169, 102}, 3,
+    {"DIALOG_8B",
+     "Trend Graph Help",
+     {76, 14, 169, 102},
+     3,
      "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu."},
-    {"DIALOG_9", "Skipping Habit Table Help", {54, 14, 217, 117}, 10,
+    {"DIALOG_9",
+     "Skipping Habit Table Help",
+     {54, 14, 217, 117},
+     10,
      "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu."},
-    {"DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, 2,
+    {"DIALOG_0",
+     "Random Number Generator Help",
+     {79, 14, 163, 61},
+     2,
      "To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button."},
     {"ABOUT", "About ", {89, 14, 141, 145}, 5, "Version " VARNETH_VERSION},
 };
@@ -120,8 +168,7 @@ TEST_P(DialogContentTest, BuiltDialogShowsItsTemplate)
         EXPECT_EQ(label->text(), DisplayedText(control));
         EXPECT_TRUE(label->wordWrap());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
-                  control.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, control.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         EXPECT_EQ(label->geometry(), units.ToPixels(control.box));
     }
 
@@ -132,7 +179,9 @@ TEST_P(DialogContentTest, BuiltDialogShowsItsTemplate)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, DialogContentTest, ::testing::ValuesIn(kDialogs),
-                         [](const ::testing::TestParamInfo<DialogCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<DialogCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(DialogContent, HelpDialogTextsAreLeftAligned)
 {

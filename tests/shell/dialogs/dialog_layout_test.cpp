@@ -15,9 +15,8 @@ namespace {
 QRect WrappedTextRect(const QLabel& label)
 {
     const QFontMetrics metrics(label.font());
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, label.width(), 100000), int(label.alignment()) | Qt::TextWordWrap,
-                             label.text());
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, label.width(), 100000), int(label.alignment()) | Qt::TextWordWrap, label.text());
     return needed.translated(label.pos());
 }
 
@@ -46,8 +45,8 @@ TEST_P(DialogLayoutTest, EveryTextFitsItsBox)
     for (const QLabel* label : texts_) {
         const QRect text = WrappedTextRect(*label);
         EXPECT_TRUE(label->geometry().contains(text))
-            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" needs "
-            << text.width() << "x" << text.height() << ", box " << label->width() << "x" << label->height();
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" needs " << text.width()
+            << "x" << text.height() << ", box " << label->width() << "x" << label->height();
     }
 }
 
@@ -80,7 +79,9 @@ TEST_P(DialogLayoutTest, RendersAtItsClientSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, DialogLayoutTest, ::testing::ValuesIn(DialogTemplateNames()),
-                         [](const ::testing::TestParamInfo<QString>& testCase) { return testCase.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& testCase) {
+                             return testCase.param.toStdString();
+                         });
 
 }  // namespace
 }  // namespace varneth

@@ -123,7 +123,9 @@ TEST_P(DialogModalityTest, RunsModallyOverItsWindowAndClosesBackToIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysToClose, DialogModalityTest, ::testing::ValuesIn(kWaysToClose),
-                         [](const ::testing::TestParamInfo<CloseCase>& testCase) { return std::string(testCase.param.how); });
+                         [](const ::testing::TestParamInfo<CloseCase>& testCase) {
+                             return std::string(testCase.param.how);
+                         });
 
 TEST_F(DialogModalityTest, AboutRunsOverTheMainWindow)
 {

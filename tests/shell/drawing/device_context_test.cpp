@@ -28,7 +28,10 @@ struct LineCase {
     int count;     // pixels drawn
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AxisLineTest : public SurfaceTest, public ::testing::WithParamInterface<LineCase> {};
 

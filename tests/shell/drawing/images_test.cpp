@@ -1,5 +1,5 @@
-#include "resources/compiled_resources.h"
 #include "shell/drawing/images.h"
+#include "resources/compiled_resources.h"
 #include "shell/drawing/palette.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,10 @@ struct Picture {
     int height;
 };
 
-void PrintTo(const Picture& p, std::ostream* os) { *os << p.path; }
+void PrintTo(const Picture& p, std::ostream* os)
+{
+    *os << p.path;
+}
 
 class PictureTest : public ::testing::TestWithParam<Picture> {};
 

@@ -11,7 +11,10 @@ struct NamedColour {
     int red, green, blue;
 };
 
-void PrintTo(const NamedColour& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NamedColour& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PaletteTest : public ::testing::TestWithParam<NamedColour> {};
 

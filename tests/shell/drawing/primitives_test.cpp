@@ -107,7 +107,10 @@ struct PrimitiveCall {
     std::function<void(DeviceContext&)> call;
 };
 
-void PrintTo(const PrimitiveCall& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PrimitiveCall& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SelectionSurvivesTest : public SurfaceTest, public ::testing::WithParamInterface<PrimitiveCall> {};
 
@@ -127,11 +130,11 @@ TEST_P(SelectionSurvivesTest, CallersPenAndBrushAreSelectedAfterThePrimitive)
 
 INSTANTIATE_TEST_SUITE_P(
     Primitives, SelectionSurvivesTest,
-    ::testing::Values(
-        PrimitiveCall{"DrawLine", [](DeviceContext& dc) { DrawLine(dc, 1, 1, 20, 1, PenStyle::Dotted, 1, Red); }},
-        PrimitiveCall{"DrawBox", [](DeviceContext& dc) { DrawBox(dc, 1, 1, 20, 20, 5, Red); }},
-        PrimitiveCall{"DrawFrame", [](DeviceContext& dc) { DrawFrame(dc, 1, 1, 20, 20, 3, Red); }},
-        PrimitiveCall{"DrawText", [](DeviceContext& dc) { DrawText(dc, 1, 1, "12", 2); }}),
+    ::testing::Values(PrimitiveCall{"DrawLine",
+                                    [](DeviceContext& dc) { DrawLine(dc, 1, 1, 20, 1, PenStyle::Dotted, 1, Red); }},
+                      PrimitiveCall{"DrawBox", [](DeviceContext& dc) { DrawBox(dc, 1, 1, 20, 20, 5, Red); }},
+                      PrimitiveCall{"DrawFrame", [](DeviceContext& dc) { DrawFrame(dc, 1, 1, 20, 20, 3, Red); }},
+                      PrimitiveCall{"DrawText", [](DeviceContext& dc) { DrawText(dc, 1, 1, "12", 2); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(OpaqueTextTest, ShorterTextOverALongerOneLeavesTheOldEndVisible)

@@ -114,7 +114,10 @@ struct ExactCase {
     std::function<void(DeviceContext&)> draw;
 };
 
-void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExactCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ExactCase kExactCases[] = {
     {"FrameOfWidth3", [](DeviceContext& dc) { DrawFrame(dc, 1, 1, 62, 46, 3, Red); }},
@@ -185,7 +188,10 @@ struct SlantCase {
     int width;
 };
 
-void PrintTo(const SlantCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SlantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SlantedLine : public ::testing::TestWithParam<SlantCase> {};
 
@@ -239,7 +245,8 @@ TEST_P(ScaledText, FillsExactlyTheScaledCellsAtFullResolution)
     };
     const QImage atOne = Drawn(1, draw);
     const QImage scaled = Drawn(scale, draw);
-    const QRect cells(3, 5, SystemFont::TextWidth(SystemFont::Cells(QStringLiteral("Ag 19,"), 7)), SystemFont::CellHeight);
+    const QRect cells(
+        3, 5, SystemFont::TextWidth(SystemFont::Cells(QStringLiteral("Ag 19,"), 7)), SystemFont::CellHeight);
 
     // Outside the cells nothing changed; inside, the LightGray background and Navy ink.
     for (int y = 0; y < scaled.height(); ++y) {

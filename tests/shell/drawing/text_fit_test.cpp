@@ -25,7 +25,10 @@ QString PaddedBothSides(QString text, int length)
 }
 
 // Last pixel column a text occupies when drawn at x.
-int LastColumn(int x, const QString& text) { return x + SystemFont::TextWidth(text) - 1; }
+int LastColumn(int x, const QString& text)
+{
+    return x + SystemFont::TextWidth(text) - 1;
+}
 
 TEST(SystemFontTest, MeasuresLikeTheLayoutAssumes)
 {
@@ -48,7 +51,10 @@ struct Placed {
     int lastColumn;  // rightmost column the text may cover
 };
 
-void PrintTo(const Placed& p, std::ostream* os) { *os << p.window << ": \"" << p.text << "\" at " << p.x; }
+void PrintTo(const Placed& p, std::ostream* os)
+{
+    *os << p.window << ": \"" << p.text << "\" at " << p.x;
+}
 
 class TextFitTest : public ::testing::TestWithParam<Placed> {};
 
@@ -66,60 +72,42 @@ INSTANTIATE_TEST_SUITE_P(
         Placed{"date", "Select End-Date for the Chart using Calendar", 330, 630},
         Placed{"date", "Select Start-Date for the Graph using Calendar", 324, 630},
         Placed{"date", "Please use Calendar to Select the Date", 350, 630},
-        Placed{"date", "Wed", 27 + 40 * 3, 58 + 40 * 3},      // weekday header inside its column
-        Placed{"date", " 28 ", 40 * 7 - 12, 40 * 7 + 12},     // day inside its day frame
-        Placed{"date", " 39 ", 296 + 55 * 5, 323 + 55 * 5},   // number inside its box
+        Placed{"date", "Wed", 27 + 40 * 3, 58 + 40 * 3},     // weekday header inside its column
+        Placed{"date", " 28 ", 40 * 7 - 12, 40 * 7 + 12},    // day inside its day frame
+        Placed{"date", " 39 ", 296 + 55 * 5, 323 + 55 * 5},  // number inside its box
         // Entry window: help lines inside the width-5 box, validity lines left of the buttons.
         Placed{"entry", "Use  Left Mouse Button  to  Select  or", 373, 626},
         Placed{"entry", "Deselect  Numbers.    Unwanted  Old", 373, 626},
         Placed{"entry", "Numbers Should be First Deselected.", 373, 626},
         Placed{"entry", "    Data is VALID and CAN be Saved   ", 54, 352},
         Placed{"entry", " 39 ", 52 * 5 + 6, 52 * 5 + 35},
-        Placed{"entry", "39", 41 * 5 + 65, 41 * 5 + 83},      // grid number inside the selection frame
+        Placed{"entry", "39", 41 * 5 + 65, 41 * 5 + 83},  // grid number inside the selection frame
         // Regression rows: each field ends before the next one starts; the last inside the frame.
-        Placed{"regression", "Past 200 Draws", 10, 129},
-        Placed{"regression", "Reg.Factor=", 130, 204},
-        Placed{"regression", "-151.52", 205, 279},
-        Placed{"regression", "Cor=", 280, 309},
-        Placed{"regression", " -0.4352", 310, 369},
-        Placed{"regression", "{99.980%}", 370, 469},
-        Placed{"regression", "Freq=", 470, 509},
-        Placed{"regression", "99.99%", 510, 569},
-        Placed{"regression", "{12.82%}", 570, 634},
-        Placed{"regression", "Tested Number:", 500, 609},
-        Placed{"regression", "<-200 Draws Back", 19, 229},
-        Placed{"regression", "Present->", 557, 634},
+        Placed{"regression", "Past 200 Draws", 10, 129}, Placed{"regression", "Reg.Factor=", 130, 204},
+        Placed{"regression", "-151.52", 205, 279}, Placed{"regression", "Cor=", 280, 309},
+        Placed{"regression", " -0.4352", 310, 369}, Placed{"regression", "{99.980%}", 370, 469},
+        Placed{"regression", "Freq=", 470, 509}, Placed{"regression", "99.99%", 510, 569},
+        Placed{"regression", "{12.82%}", 570, 634}, Placed{"regression", "Tested Number:", 500, 609},
+        Placed{"regression", "<-200 Draws Back", 19, 229}, Placed{"regression", "Present->", 557, 634},
         Placed{"regression", "Frequency and Regression Chart", 230, 556},
         // Number-axis charts.
         Placed{"frequency", "Past 200 Draws", 500, 634},
-        Placed{"frequency", "100", 8, 34},                   // scale label left of the long mark
-        Placed{"overdue", "10", 18, 35},
-        Placed{"conjunction", "Number:", 420, 479},
-        Placed{"conjunction", "39", 480, 509},
-        Placed{"conjunction", "Drawn:", 510, 557},
-        Placed{"conjunction", "200", 558, 589},
-        Placed{"conjunction", "Times", 590, 634},
-        Placed{"frequency chart", "From:", 5, 50},
-        Placed{"frequency chart", "To:", 22, 50},
+        Placed{"frequency", "100", 8, 34},  // scale label left of the long mark
+        Placed{"overdue", "10", 18, 35}, Placed{"conjunction", "Number:", 420, 479},
+        Placed{"conjunction", "39", 480, 509}, Placed{"conjunction", "Drawn:", 510, 557},
+        Placed{"conjunction", "200", 558, 589}, Placed{"conjunction", "Times", 590, 634},
+        Placed{"frequency chart", "From:", 5, 50}, Placed{"frequency chart", "To:", 22, 50},
         Placed{"frequency chart", " 162", 3, 34},
         Placed{"frequency chart", "Wednesday September 30, 1992  (9999 Draws)", 51, 402},  // left of Exit
         // Patterns, skipping, trend.
-        Placed{"patterns", "Indicated Number:", 480, 603},
-        Placed{"patterns", "39 ", 604, 634},
-        Placed{"skipping", "Tested Number:", 500, 609},
-        Placed{"skipping", "39  ", 610, 634},
-        Placed{"skipping", "          ", 200, 239},
-        Placed{"skipping", "9999", 200, 239},
+        Placed{"patterns", "Indicated Number:", 480, 603}, Placed{"patterns", "39 ", 604, 634},
+        Placed{"skipping", "Tested Number:", 500, 609}, Placed{"skipping", "39  ", 610, 634},
+        Placed{"skipping", "          ", 200, 239}, Placed{"skipping", "9999", 200, 239},
         Placed{"skipping", "         Past 50 Draws                   ", 240, 499},
-        Placed{"skipping", "  Draws since February 4, 1992", 240, 499},
-        Placed{"skipping", "90", 111, 137},
-        Placed{"trend", "600  Draws", 10, 93},
-        Placed{"trend", "From:", 94, 139},
-        Placed{"trend", "To:", 111, 139},
-        Placed{"trend", "Wednesday  September 30, 1992", 140, 499},
-        Placed{"trend", "+ 9", 613, 634},
-        Placed{"trend", "- 9", 616, 634},
-        Placed{"trend", "0", 624, 634}),
+        Placed{"skipping", "  Draws since February 4, 1992", 240, 499}, Placed{"skipping", "90", 111, 137},
+        Placed{"trend", "600  Draws", 10, 93}, Placed{"trend", "From:", 94, 139}, Placed{"trend", "To:", 111, 139},
+        Placed{"trend", "Wednesday  September 30, 1992", 140, 499}, Placed{"trend", "+ 9", 613, 634},
+        Placed{"trend", "- 9", 616, 634}, Placed{"trend", "0", 624, 634}),
     [](const auto& param) {
         std::string name = param.param.window;
         std::erase(name, ' ');
@@ -127,8 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 const char* const Weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const Months[] = {"January", "February", "March",     "April",   "May",      "June",
-                              "July",    "August",   "September", "October", "November", "December"};
+const char* const Months[] = {"January",
+                              "February",
+                              "March",
+                              "April",
+                              "May",
+                              "June",
+                              "July",
+                              "August",
+                              "September",
+                              "October",
+                              "November",
+                              "December"};
 
 TEST(DateLineFitTest, EveryDateLineStaysInsideTheSelectionHalf)
 {
@@ -137,8 +135,8 @@ TEST(DateLineFitTest, EveryDateLineStaysInsideTheSelectionHalf)
     for (const char* weekday : Weekdays) {
         for (const char* month : Months) {
             for (const char* day : {" 4", "30"}) {
-                const QString date = QStringLiteral("%1 %2 %3, 1996").arg(QLatin1String(weekday), QLatin1String(month),
-                                                                          QLatin1String(day));
+                const QString date = QStringLiteral("%1 %2 %3, 1996")
+                                         .arg(QLatin1String(weekday), QLatin1String(month), QLatin1String(day));
                 EXPECT_LE(LastColumn(320, PaddedBothSides(date, 50)), 630) << date.toStdString();
             }
         }
@@ -174,7 +172,8 @@ void ExpectCovers(int newX, const QString& newText, int oldX, const QString& old
 {
     const auto [first, last] = InkColumns(oldX, oldText);
     EXPECT_LE(newX, first) << '"' << newText.toStdString() << "\" over \"" << oldText.toStdString() << '"';
-    EXPECT_GE(LastColumn(newX, newText), last) << '"' << newText.toStdString() << "\" over \"" << oldText.toStdString() << '"';
+    EXPECT_GE(LastColumn(newX, newText), last)
+        << '"' << newText.toStdString() << "\" over \"" << oldText.toStdString() << '"';
 }
 
 TEST(RedrawnTextTest, ValidityLinesCoverEachOther)
