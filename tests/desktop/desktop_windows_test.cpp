@@ -6,13 +6,10 @@
 #include "shell/app/built_in_windows.h"
 #include "shell/main_window.h"
 #include "shell/window_kind.h"
-#include "tests/desktop/x_desktop.h"
-#include "tests/support/gui_application.h"
-#include "tests/support/shell_test.h"
+#include "tests/desktop/desktop_test.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -20,17 +17,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 namespace varneth::testing {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The OK button of every help dialog.
-const char* const kDialogOkButton = "id-1";
 
 // Every kind the program declares, for the cases' names and parameters.
 const WindowKinds& BuiltInKinds()
@@ -54,11 +44,6 @@ std::vector<int> EveryKindOfWindow()
     return kinds;
 }
 
-xcb_window_t XId(const QWidget& window)
-{
-    return static_cast<xcb_window_t>(window.winId());
-}
-
 // The button that leaves the window: "Exit Program" for the main window.
 int ExitButtonOf(const AnalysisWindow& window)
 {
@@ -76,137 +61,6 @@ std::string NameOf(int kind)
     }
     return name;
 }
-
-class DesktopTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(desktop.Connected()) << "no X server at $DISPLAY: tests/desktop/run_on_x_desktop.sh starts one";
-        static const bool managerReady = desktop.WaitForWindowManager(20s);
-        ASSERT_TRUE(managerReady) << "no window manager came up";
-        EnsureApplication();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        app = std::make_unique<AnalyzerApp>(DeliveredHistory(dir.filePath(QStringLiteral("history.csv"))),
-                                            RegisterBuiltInWindows);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            SaveScreenshot();
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The next case starts on an empty desktop.
-        EXPECT_TRUE(WaitUntil([this] { return desktop.StackingOrder().empty(); })) << "windows left on the screen";
-    }
-
-    // Opens the window of `kind` as the user does, with the windows below it,
-    // each once it is up on the screen; null (and a failure) if one is not.
-    AnalysisWindow* Open(int kind)
-    {
-        if (kind == kMainWindow) {
-            app->OpenMainWindow();
-        } else {
-            const KindSetup& setup = app->Kinds().Setup(kind);
-            AnalysisWindow* parent = Open(setup.parentKind);
-            if (!parent)
-                return nullptr;
-            parent->Button(setup.parentKind == kMainWindow ? setup.openedBy : kOpenOverSelection)->click();
-        }
-        AnalysisWindow* opened = app->TopWindow();
-        if (!opened || opened->Kind() != kind) {
-            ADD_FAILURE() << "window " << kind << " did not open";
-            return nullptr;
-        }
-        if (!WaitUntil([&] { return ShownOnTop(*opened); })) {
-            ADD_FAILURE() << "window " << kind << " never came up on top: " << Describe(*opened);
-            return nullptr;
-        }
-        return opened;
-    }
-
-    AnalysisWindow* OpenWindowOfKind(int kind) const
-    {
-        for (AnalysisWindow* window : app->OpenWindows()) {
-            if (window->Kind() == kind)
-                return window;
-        }
-        return nullptr;
-    }
-
-    // True once the manager shows `window` framed, in the normal state, on
-    // top, done with any animation of its frame.
-    bool ShownOnTop(const QWidget& window) const
-    {
-        const xcb_window_t id = XId(window);
-        const std::vector<xcb_window_t> stack = desktop.StackingOrder();
-        return !stack.empty() && stack.back() == id && desktop.State(id) == WmState::Normal && desktop.IsViewable(id) &&
-               desktop.FrameSettled(id);
-    }
-
-    // What the manager made of `window`, for a failure's message.
-    std::string Describe(const QWidget& window) const
-    {
-        const xcb_window_t id = XId(window);
-        const std::vector<xcb_window_t> stack = desktop.StackingOrder();
-        const QRect frame = desktop.OuterFrame(id);
-        const FrameExtents extents = desktop.Extents(id).value_or(FrameExtents{});
-        std::ostringstream text;
-        text << "on top " << (!stack.empty() && stack.back() == id) << ", state " << static_cast<int>(desktop.State(id))
-             << ", viewable " << desktop.IsViewable(id) << ", frame " << frame.x() << "," << frame.y() << " "
-             << frame.width() << "x" << frame.height() << ", extents " << extents.left << "," << extents.right << ","
-             << extents.top << "," << extents.bottom << ", client at " << desktop.ClientOrigin(id).x() << ","
-             << desktop.ClientOrigin(id).y() << " " << desktop.ClientSize(id).width() << "x"
-             << desktop.ClientSize(id).height();
-        return text.str();
-    }
-
-    // True when every open window is shown in its place, each above the one
-    // it belongs to, the open window on top.
-    bool AllShownInOrder() const
-    {
-        const std::vector<AnalysisWindow*> open = app->OpenWindows();
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            const xcb_window_t id = XId(*open[i]);
-            if (desktop.State(id) != WmState::Normal || !desktop.IsViewable(id) || !desktop.FrameSettled(id) ||
-                desktop.FrameOrigin(id) != QPoint(0, 0))
-                return false;
-            if (i > 0 && !desktop.StackedAbove(id, XId(*open[i - 1])))
-                return false;
-        }
-        return ShownOnTop(*open.back());
-    }
-
-    // The middle of `widget` on the screen, from where X put its window.
-    QPoint OnScreen(const QWidget& widget) const
-    {
-        return desktop.ClientOrigin(XId(*widget.window())) + widget.mapTo(widget.window(), widget.rect().center());
-    }
-
-    // Presses the button `id` of `window` with the mouse, through the server.
-    void ClickButton(const AnalysisWindow& window, int id)
-    {
-        QPushButton* button = window.Button(id);
-        ASSERT_NE(button, nullptr) << "no button " << id << " in window " << window.Kind();
-        desktop.Click(OnScreen(*button));
-    }
-
-    // The screen at a failure, beside the test program's build files.
-    void SaveScreenshot() const
-    {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString name =
-            QStringLiteral("screen-%1-%2.png").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-        name.replace(QLatin1Char('/'), QLatin1Char('-'));
-        const QString path = QStringLiteral(VARNETH_SCREENSHOT_DIR "/") + name;
-        if (desktop.Screenshot().save(path))
-            std::cerr << "screen saved as " << path.toStdString() << "\n";
-    }
-
-    QTemporaryDir dir;
-    XDesktop desktop;
-    std::unique_ptr<AnalyzerApp> app;
-};
 
 // --- every kind of window ------------------------------------------------------
 

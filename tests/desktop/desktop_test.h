@@ -1,0 +1,61 @@
+#pragma once
+
+// The fixture of the desktop tests: a fresh program on the X server and window
+// manager run_on_x_desktop.sh started, and the test's own connection to them.
+
+#include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
+#include "tests/desktop/x_desktop.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace varneth::testing {
+
+// The OK button of every help dialog.
+inline constexpr const char* kDialogOkButton = "id-1";
+
+inline xcb_window_t XId(const QWidget& window)
+{
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the window of `kind` as the user does, with the windows below it,
+    // each once it is up on the screen; null (and a failure) if one is not.
+    AnalysisWindow* Open(int kind);
+    AnalysisWindow* OpenWindowOfKind(int kind) const;
+
+    // True once the manager shows `window` framed, in the normal state, on
+    // top, done with any animation of its frame.
+    bool ShownOnTop(const QWidget& window) const;
+    // What the manager made of `window`, for a failure's message.
+    std::string Describe(const QWidget& window) const;
+    // True when every open window is shown in its place, each above the one
+    // it belongs to, the open window on top.
+    bool AllShownInOrder() const;
+
+    // The middle of `widget` on the screen, from where X put its window.
+    QPoint OnScreen(const QWidget& widget) const;
+    // The point `at` of `widget` on the screen.
+    QPoint OnScreen(const QWidget& widget, QPoint at) const;
+    // Presses the button `id` of `window` with the mouse, through the server.
+    void ClickButton(const AnalysisWindow& window, int id);
+
+    // The screen at a failure, beside the test program's build files.
+    void SaveScreenshot() const;
+
+    QTemporaryDir dir;
+    XDesktop desktop;
+    std::unique_ptr<AnalyzerApp> app;
+};
+
+}  // namespace varneth::testing
