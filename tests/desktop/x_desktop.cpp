@@ -314,8 +314,9 @@ void XDesktop::Close(xcb_window_t window)
     SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kSourcePager, 0, 0, 0});
 }
 
-void XDesktop::Click(QPoint screen)
+void XDesktop::Click(QPoint screen, MouseButton button)
 {
+    const auto detail = static_cast<std::uint8_t>(button);
     xcb_test_fake_input(connection_,
                         XCB_MOTION_NOTIFY,
                         0,
@@ -324,9 +325,141 @@ void XDesktop::Click(QPoint screen)
                         static_cast<std::int16_t>(screen.x()),
                         static_cast<std::int16_t>(screen.y()),
                         0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection_);
+}
+
+xcb_window_t XDesktop::SelectionOwner(const char* selection) const
+{
+    const auto reply = Owned(
+        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, Atom(selection)), nullptr));
+    return reply ? reply->owner : xcb_window_t{XCB_NONE};
+}
+
+std::optional<SelectionData> XDesktop::ReadSelection(const char* selection, const char* target,
+                                                     std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    if (SelectionOwner(selection) == XCB_NONE)
+        return std::nullopt;
+    // An unmapped window of this connection receives the data, told of each
+    // change of its properties for the incremental transfer.
+    const xcb_window_t requestor = xcb_generate_id(connection_);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection_,
+                      XCB_COPY_FROM_PARENT,
+                      requestor,
+                      root_,
+                      0,
+                      0,
+                      1,
+                      1,
+                      0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK,
+                      &events);
+    const xcb_atom_t property = Atom("VARNETH_TEST_SELECTION");
+    xcb_convert_selection(connection_, requestor, Atom(selection), Atom(target), property, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+
+    const auto receive = [&]() -> std::optional<SelectionData> {
+        const auto notify = Owned(WaitForEvent(
+            [requestor](const xcb_generic_event_t& event) {
+                return (event.response_type & 0x7f) == XCB_SELECTION_NOTIFY &&
+                       reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor == requestor;
+            },
+            deadline));
+        // No property named: the owner refused the target.
+        if (!notify || reinterpret_cast<const xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
+            return std::nullopt;
+        std::optional<SelectionData> data = TakeProperty(requestor, property);
+        if (!data || data->type != "INCR")
+            return data;
+        // Taking the INCR property asked for the first piece; each piece taken
+        // asks for the next, until an empty one ends the transfer.
+        SelectionData whole;
+        for (;;) {
+            const auto changed = Owned(WaitForEvent(
+                [requestor, property](const xcb_generic_event_t& event) {
+                    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+                    return (event.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change.window == requestor &&
+                           change.atom == property && change.state == XCB_PROPERTY_NEW_VALUE;
+                },
+                deadline));
+            if (!changed)
+                return std::nullopt;
+            std::optional<SelectionData> piece = TakeProperty(requestor, property);
+            if (!piece)
+                return std::nullopt;
+            if (piece->bytes.isEmpty())
+                return whole;
+            whole.type = piece->type;
+            whole.bytes += piece->bytes;
+        }
+    };
+    std::optional<SelectionData> data = receive();
+    xcb_destroy_window(connection_, requestor);
+    xcb_flush(connection_);
+    return data;
+}
+
+std::vector<std::string> XDesktop::SelectionTargets(const char* selection, std::chrono::milliseconds timeout)
+{
+    std::vector<std::string> names;
+    const std::optional<SelectionData> targets = ReadSelection(selection, "TARGETS", timeout);
+    if (!targets || targets->type != "ATOM")
+        return names;
+    const auto* atoms = reinterpret_cast<const std::uint32_t*>(targets->bytes.constData());
+    for (qsizetype i = 0; i < targets->bytes.size() / 4; ++i)
+        names.push_back(AtomName(atoms[i]));
+    return names;
+}
+
+xcb_generic_event_t* XDesktop::WaitForEvent(const std::function<bool(const xcb_generic_event_t&)>& wanted,
+                                            std::chrono::steady_clock::time_point deadline)
+{
+    xcb_generic_event_t* found = nullptr;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    WaitUntil(
+        [&] {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                if (wanted(*event)) {
+                    found = event;
+                    return true;
+                }
+                std::free(event);
+            }
+            return false;
+        },
+        std::max(left, std::chrono::milliseconds(0)));
+    return found;
+}
+
+std::optional<SelectionData> XDesktop::TakeProperty(xcb_window_t window, xcb_atom_t property)
+{
+    constexpr std::uint32_t kUnitsARead = 1u << 16;  // 256 KiB, in the 4-byte units of the request
+    SelectionData data;
+    for (std::uint32_t offset = 0;;) {
+        const auto reply = Owned(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kUnitsARead),
+            nullptr));
+        if (!reply || reply->type == XCB_NONE)
+            return std::nullopt;
+        const int length = xcb_get_property_value_length(reply.get());
+        data.bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+        if (data.type.empty())
+            data.type = AtomName(reply->type);
+        if (reply->bytes_after == 0)
+            break;
+        offset += static_cast<std::uint32_t>(length) / 4;
+    }
+    xcb_delete_property(connection_, window, property);
+    xcb_flush(connection_);
+    return data;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)

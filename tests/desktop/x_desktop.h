@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -67,6 +68,14 @@ private:
 
 enum class WmState { None, Withdrawn, Normal, Iconic };
 
+enum class MouseButton : std::uint8_t { Left = 1, Right = 3 };
+
+// What the owner of a selection handed over: the data and the type it named.
+struct SelectionData {
+    std::string type;
+    QByteArray bytes;
+};
+
 // The X server and window manager a test runs on, seen through a connection
 // of the test's own: what the manager made of the program's windows, and the
 // requests a user's mouse, taskbar or pager would send.
@@ -118,15 +127,37 @@ public:
     void Iconify(xcb_window_t window);
     // Asks the manager to close `window`, as its close control does.
     void Close(xcb_window_t window);
-    // A left click at `screen` through the XTest extension: it reaches
-    // whatever window is on top there.
-    void Click(QPoint screen);
+    // A click at `screen` through the XTest extension: it reaches whatever
+    // window is on top there.
+    void Click(QPoint screen, MouseButton button = MouseButton::Left);
+
+    // --- selections, as any other client reads them -------------------------
+    // The window owning `selection` ("CLIPBOARD"), or none.
+    xcb_window_t SelectionOwner(const char* selection) const;
+    // Asks the owner of `selection` for it as `target` ("UTF8_STRING",
+    // "image/png") into a window of this connection, as a pasting program
+    // does, and reads what it hands over, incrementally (INCR) if it is large.
+    // Runs the Qt event loop meanwhile, so the program can answer. Nothing
+    // when there is no owner, it refuses the target, or `timeout` passes.
+    std::optional<SelectionData> ReadSelection(const char* selection, const char* target,
+                                               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+    // The targets the owner of `selection` offers it as (its TARGETS), by
+    // atom name.
+    std::vector<std::string> SelectionTargets(const char* selection,
+                                              std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
 private:
     xcb_atom_t Atom(const char* name) const;
     std::string AtomName(xcb_atom_t atom) const;
     std::vector<std::uint32_t> Property32(xcb_window_t window, const char* property) const;
     void SendToRoot(xcb_window_t window, const char* messageType, const std::array<std::uint32_t, 5>& data);
+    // The next event of this connection that `wanted` accepts, the others
+    // dropped, running the Qt event loop while none has come; null after
+    // `deadline`.
+    xcb_generic_event_t* WaitForEvent(const std::function<bool(const xcb_generic_event_t&)>& wanted,
+                                      std::chrono::steady_clock::time_point deadline);
+    // Reads and deletes `property` of `window`, whole.
+    std::optional<SelectionData> TakeProperty(xcb_window_t window, xcb_atom_t property);
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
