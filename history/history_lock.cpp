@@ -12,6 +12,32 @@ namespace {
 // in between.
 constexpr qint64 kLockWriteGraceMs = 5000;
 
+// Whether the lock file at `path` exists without a readable owner and has
+// been so for longer than a copy needs to write one.
+bool IsUnreadableAndOld(const QString& path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (QLockFile(path).getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return false;
+    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
+    return qAbs(age) > kLockWriteGraceMs;
+}
+
+// QLockFile guards its removal of a stale lock with "<lock>.rmlock". A copy
+// killed right after creating that file leaves it empty, and QLockFile would
+// then refuse to take over the stale lock for half a minute.
+void RemoveOwnerlessRemovalLock(const QString& lockPath)
+{
+    const QString removalLock = lockPath + QStringLiteral(".rmlock");
+    if (IsUnreadableAndOld(removalLock))
+        QLockFile(removalLock).removeStaleLockFile();
+}
+
 }  // namespace
 
 HistoryLock::HistoryLock(const QString& historyPath)
@@ -31,11 +57,16 @@ HistoryLock::Outcome HistoryLock::TryAcquire()
         return last_ = Outcome::Acquired;
     if (lock_->tryLock(0))
         return last_ = Outcome::Acquired;
+    if (lock_->error() == QLockFile::LockFailedError) {
+        RemoveOwnerlessRemovalLock(path_);
+        if (lock_->tryLock(0))
+            return last_ = Outcome::Acquired;
+    }
     if (lock_->error() != QLockFile::LockFailedError)
         return last_ = Outcome::Unavailable;
     // Without a readable owner the lock would never count as stale and no
     // copy could start again.
-    if (IsUnreadableAndOld() && lock_->removeStaleLockFile() && lock_->tryLock(0))
+    if (IsUnreadableAndOld(path_) && lock_->removeStaleLockFile() && lock_->tryLock(0))
         return last_ = Outcome::Acquired;
     return last_ = Outcome::HeldByAnotherCopy;
 }
@@ -53,20 +84,6 @@ QString HistoryLock::FailureReason() const
         break;
     }
     return QStringLiteral("its lock file %1 cannot be made").arg(path_);
-}
-
-bool HistoryLock::IsUnreadableAndOld() const
-{
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock_->getLockInfo(&pid, &host, &application))
-        return false;
-    const QFileInfo file(path_);
-    if (!file.exists())
-        return false;
-    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
-    return qAbs(age) > kLockWriteGraceMs;
 }
 
 QString HistoryLock::LockPathFor(const QString& historyPath)

@@ -40,8 +40,6 @@ public:
     static QString LockPathFor(const QString& historyPath);
 
 private:
-    bool IsUnreadableAndOld() const;
-
     QString path_;
     std::unique_ptr<QLockFile> lock_;
     Outcome last_ = Outcome::Acquired;

@@ -30,6 +30,16 @@ protected:
         return pid;
     }
 
+    // A lock file whose owner has ended, as a killed copy leaves it.
+    void WriteDeadOwnersLock() const
+    {
+        QFile stale(LockPath());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" +
+                    QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+    }
+
     QTemporaryDir dir;
 };
 
@@ -47,14 +57,27 @@ TEST_F(HistoryLockTest, ASecondLockFailsWhileTheFirstIsHeld)
 
 TEST_F(HistoryLockTest, ALockLeftByADeadProcessIsTakenOver)
 {
-    QFile stale(LockPath());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" + QSysInfo::machineHostName().toUtf8() +
-                "\n");
-    stale.close();
-
+    WriteDeadOwnersLock();
     HistoryLock lock(HistoryPath());
     EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
+}
+
+// A copy killed while it was taking over a dead one's lock leaves the
+// takeover's own guard file behind, empty; it blocks only while it is new.
+TEST_F(HistoryLockTest, AnEmptyTakeoverGuardLeftByAKilledCopyBlocksOnlyWhileItIsNew)
+{
+    WriteDeadOwnersLock();
+    QFile guard(LockPath() + QStringLiteral(".rmlock"));
+    ASSERT_TRUE(guard.open(QIODevice::WriteOnly));
+    guard.close();
+    HistoryLock early(HistoryPath());
+    EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
+
+    ASSERT_TRUE(guard.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(guard.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    guard.close();
+    HistoryLock late(HistoryPath());
+    EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
 }
 
 // A lock file without an owner's id: one a copy is writing this moment, or
