@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -39,6 +38,41 @@ void SyncFolder(const QString& folder)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// QSaveFile names its temporary file "<file>." and six random letters, small
+// or capital at every place. A name a person gives a copy of the history
+// ("backup", "Backup", "BACKUP") never has both a small letter and a capital
+// past the first place, so it is never taken for a leftover; the few
+// leftovers whose letters happen to look so too (one in 32) stay, harmlessly.
+bool IsRandomTemporarySuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    bool small = false;
+    bool innerCapital = false;
+    for (qsizetype i = 0; i < suffix.size(); ++i) {
+        const char16_t c = suffix[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            small = true;
+        else if (c >= u'A' && c <= u'Z')
+            innerCapital = innerCapital || i > 0;
+        else
+            return false;
+    }
+    return small && innerCapital;
+}
+
+// What a cut-short save leaves holds nothing yet or the start of a history
+// file; anything else there is somebody's own file.
+bool HoldsAHistoryOrNothing(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header(kHistoryHeader);
+    const QByteArray start = file.read(header.size());
+    return start.isEmpty() || start == header;
 }
 
 }  // namespace
@@ -98,22 +132,25 @@ bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QStr
 
 // The temporary files QSaveFile names "<file>.XXXXXX": one is left behind
 // when the program dies after linking it and before renaming it over the
-// file. Only regular files of exactly that name are taken for leftovers.
+// file. Only regular files of exactly that name, with QSaveFile's random
+// letters and a history's start or nothing in them, are taken for leftovers.
 void RemoveLeftoverSaves(const QString& path)
 {
     const QString target = SaveTarget(path);
     if (target.isEmpty())
         return;
     const QFileInfo info(target);
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
     const QDir folder = info.dir();
     const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".??????")},
                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : candidates) {
         struct stat status;
         const QByteArray file = QFile::encodeName(folder.filePath(name));
-        if (leftover.match(name).hasMatch() && ::lstat(file.constData(), &status) == 0 && S_ISREG(status.st_mode))
+        const QString prefix = info.fileName() + QLatin1Char('.');
+        const QStringView suffix = QStringView(name).mid(prefix.size());
+        if (name.startsWith(prefix, Qt::CaseSensitive) && IsRandomTemporarySuffix(suffix) &&
+            ::lstat(file.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+            HoldsAHistoryOrNothing(folder.filePath(name)))
             ::unlink(file.constData());
     }
 }

@@ -137,30 +137,41 @@ TEST(HistorySave, TheKeeperRemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFol
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("history.csv");
-    WriteAll(path, SerializeHistory(testing::MakeArchive(250)));
-    const QStringList leftovers{"history.csv.a1B2c3", "history.csv.ZZZZZZ"};
-    const QStringList kept{"history.csv.bak",
-                           "history.csv.abc",
-                           "history.csv.1234567",
-                           "history.csv.ab-cd_",
-                           "other.csv.abcdef",
-                           "notes.txt"};
-    for (const QString& name : leftovers + kept)
-        WriteAll(dir.filePath(name), "x");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("history.csv.folder"));
-    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), dir.filePath("history.csv.link00")));
+    const QByteArray history = SerializeHistory(testing::MakeArchive(250));
+    WriteAll(path, history);
+    // Names as QSaveFile makes them, holding what a cut-short save leaves.
+    const QStringList leftovers{"history.csv.oulyPM", "history.csv.XDnYFa", "history.csv.zDRqYD"};
+    WriteAll(dir.filePath(leftovers[0]), history);
+    WriteAll(dir.filePath(leftovers[1]), history.left(40));
+    WriteAll(dir.filePath(leftovers[2]), "");
+    // A person's own files: copies named as people name them, other contents,
+    // other names.
+    const QStringList keptHistories{"history.csv.backup",
+                                    "history.csv.Backup",
+                                    "history.csv.BACKUP",
+                                    "HISTORY.CSV.oulyPM",
+                                    "history.csv.bak",
+                                    "history.csv.a1B2c3",
+                                    "history.csv.1234567"};
+    const QStringList keptOthers{"history.csv.tvRBuF", "history.csv.ab-cd_", "other.csv.abcDef", "notes.txt"};
+    for (const QString& name : keptHistories)
+        WriteAll(dir.filePath(name), history);
+    for (const QString& name : keptOthers)
+        WriteAll(dir.filePath(name), "my notes");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("history.csv.foLder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), dir.filePath("history.csv.linKed")));
     QTemporaryDir elsewhere;
-    WriteAll(elsewhere.filePath("history.csv.q1w2e3"), "x");
+    WriteAll(elsewhere.filePath("history.csv.QmwFIZ"), history);
 
     HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(250)), path);
     ASSERT_TRUE(keeper.StoreNewDraw(kNewDraw).Ok());
 
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    for (const QString& name : kept + QStringList{"history.csv.folder"})
+    for (const QString& name : keptHistories + keptOthers + QStringList{"history.csv.foLder"})
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(dir.filePath("history.csv.link00")).isSymLink());
-    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.q1w2e3")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("history.csv.linKed")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.QmwFIZ")));
     EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 251);
 }
 
