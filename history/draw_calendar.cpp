@@ -34,18 +34,16 @@ std::string ComposeDate(const DrawDate& date, std::string_view afterWeekday)
     return text;
 }
 
-}  // namespace
-
-DrawDate DrawDateOf(DrawIndex index)
+// Where draw i falls in its schedule era: day `day` (which may run past the
+// month's end) of the era's first month, on the given weekday.
+DrawDate EraDayOf(int i)
 {
-    const int i = index;
-    int n = 0;
     DrawDate date;
     if (i < kFirstFiveAWeek) {
         // Tuesday +0, Thursday +2, Friday +3 from February 1, 1992.
         static constexpr std::array<int, 3> kOffset{0, 2, 3};
         static constexpr std::array<int, 3> kWeekday{2, 4, 5};
-        n = 7 * (i / 3) + 4 + kOffset[i % 3];
+        date.day = 7 * (i / 3) + 4 + kOffset[i % 3];
         date.weekday = kWeekday[i % 3];
         date.month = 2;
         date.year = 1992;
@@ -54,34 +52,61 @@ DrawDate DrawDateOf(DrawIndex index)
         static constexpr std::array<int, 5> kOffset{0, 2, 3, 5, 6};
         static constexpr std::array<int, 5> kWeekday{2, 4, 5, 0, 1};
         const int r = i - kFirstFiveAWeek;
-        n = 7 * (r / 5) + 5 + kOffset[r % 5];
+        date.day = 7 * (r / 5) + 5 + kOffset[r % 5];
         date.weekday = kWeekday[r % 5];
         date.month = 7;
         date.year = 1994;
     } else {
         // Every day from August 1, 1996.
-        n = i - 917;
+        date.day = i - 917;
         date.weekday = (i - 921) % 7;
         date.month = 8;
         date.year = 1996;
     }
-    // Day n of the era's first month as a calendar date, in constant time
-    // (the history file reads every draw's date). Days are counted from
-    // March 1 of year 0, so that February, with its leap day, ends the year.
-    const int y = date.year - (date.month <= 2);
+    return date;
+}
+
+// Days from March 1 of year 0 to day `n` of a month (n may run past the
+// month's end). Counted from March so that February, with its leap day,
+// ends the year.
+int DayNumber(int year, int month, int n)
+{
+    const int y = year - (month <= 2);
     const int era = y / 400;  // y > 0 throughout
     const int yearOfEra = y - era * 400;
-    const int shiftedMonth = date.month + (date.month > 2 ? -3 : 9);
-    const int days =
-        era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * shiftedMonth + 2) / 5 + n - 1;
+    const int shiftedMonth = month + (month > 2 ? -3 : 9);
+    return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * shiftedMonth + 2) / 5 + n - 1;
+}
+
+}  // namespace
+
+DrawDate DrawDateOf(DrawIndex index)
+{
+    DrawDate date = EraDayOf(index);
+    // The day number as a calendar date, in constant time.
+    const int days = DayNumber(date.year, date.month, date.day);
     const int dayOfEra = days - (days / 146097) * 146097;
     const int year = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int dayOfYear = dayOfEra - (365 * year + year / 4 - year / 100);
     const int monthFromMarch = (5 * dayOfYear + 2) / 153;
-    n = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    date.day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
     date.month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
     date.year = (days / 146097) * 400 + year + (date.month <= 2);
-    date.day = n;
+    return date;
+}
+
+DrawDate DrawDateAfter(const DrawDate& previous, DrawIndex index)
+{
+    const DrawDate era = EraDayOf(index);
+    const DrawDate previousEra = EraDayOf(index - 1);
+    const int step =
+        DayNumber(era.year, era.month, era.day) - DayNumber(previousEra.year, previousEra.month, previousEra.day);
+    // Every month has a 28th: up to there only the day moves.
+    if (previous.day + step > 28)
+        return DrawDateOf(index);
+    DrawDate date = previous;
+    date.day += step;
+    date.weekday = era.weekday;
     return date;
 }
 

@@ -39,6 +39,10 @@ inline constexpr std::array<std::string_view, 13> MonthNames{"",
 // (three draws a week from February 1992, five from July 1994, daily from
 // August 1996). True for every DrawIndex 0..32767.
 DrawDate DrawDateOf(DrawIndex i);
+// The same for draw i (1..32767) given the date of draw i - 1, cheaper
+// while both fall in one month: the history file reads every draw's date
+// in turn.
+DrawDate DrawDateAfter(const DrawDate& previous, DrawIndex i);
 
 // "Tuesday February  4, 1992": weekday, blank, month, blank, day in two
 // characters, ", ", year.

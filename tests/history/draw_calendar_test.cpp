@@ -47,6 +47,7 @@ sys_days ScheduledDay(int i)
 TEST(DrawCalendar, EveryDrawIndexMatchesTheCivilCalendar)
 {
     sys_days previous{};
+    DrawDate previousDate;
     for (int i = 0; i <= kMaxDrawCount; ++i) {
         const sys_days expected = ScheduledDay(i);
         const year_month_day ymd{expected};
@@ -57,8 +58,13 @@ TEST(DrawCalendar, EveryDrawIndexMatchesTheCivilCalendar)
                             static_cast<int>(unsigned{ymd.month()}),
                             static_cast<int>(ymd.year())}))
             << "DrawIndex " << i;
+        // The history file follows the dates from one draw to the next.
+        if (i > 0) {
+            ASSERT_EQ(DrawDateAfter(previousDate, static_cast<DrawIndex>(i)), date) << "DrawIndex " << i;
+        }
         ASSERT_GT(expected, previous);
         previous = expected;
+        previousDate = date;
     }
 }
 

@@ -1,0 +1,311 @@
+#include "history/history_text_reader.h"
+
+#include "history/draw_calendar.h"
+#include "history/draw_fields.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace varneth {
+namespace {
+
+// Text that is not UTF-8 or ASCII at all: UTF-16 starts with its byte-order
+// mark, or without one has a NUL beside the header's first letter.
+bool LooksLikeUtf16(QByteArrayView text)
+{
+    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
+        return true;
+    return text.size() >= 2 && ((text[0] == '\0') != (text[1] == '\0'));
+}
+
+constexpr int kFieldCount = 7;
+
+// Splits a line at its commas into `fields` in one pass over its bytes;
+// returns how many fields the line has, or 0 if it holds a CR.
+int SplitFields(QByteArrayView line, std::array<QByteArrayView, kFieldCount>& fields)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '\r')
+            return 0;
+        if (c != ',')
+            continue;
+        if (count < kFieldCount)
+            fields[count] = line.sliced(start, at - start);
+        ++count;
+        start = at + 1;
+    }
+    if (count < kFieldCount)
+        fields[count] = line.sliced(start);
+    return count + 1;
+}
+
+constexpr const char* kLoneCarriageReturn = "the line ends in a CR alone; a history's lines end in LF or CR LF";
+
+// Reads the draw of one line, or says what is wrong with it.
+std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, const DrawDate& expectedDate, QString* fault)
+{
+    std::array<QByteArrayView, kFieldCount> fields;
+    const int fieldCount = SplitFields(line, fields);
+    if (fieldCount == 0) {
+        *fault = QString::fromLatin1(kLoneCarriageReturn);
+        return std::nullopt;
+    }
+    if (fieldCount != kFieldCount) {
+        *fault = QStringLiteral("expected 7 fields (index,date,n1..n5), found %1").arg(fieldCount);
+        return std::nullopt;
+    }
+    const auto index = ParseCount(fields[0]);
+    if (!index) {
+        *fault = QStringLiteral("the index \"%1\" is not a number").arg(ShownField(fields[0]));
+        return std::nullopt;
+    }
+    if (*index != expectedIndex) {
+        *fault = QStringLiteral("index %1 is out of sequence; expected %2").arg(*index).arg(expectedIndex);
+        return std::nullopt;
+    }
+    char expectedText[kIsoDateLength];
+    WriteIsoDate(expectedDate, expectedText);
+    const QByteArrayView date = TrimmedField(fields[1]);
+    if (date != QByteArrayView(expectedText, kIsoDateLength)) {
+        *fault = QStringLiteral("the date \"%1\" is not the date of draw %2 (%3)")
+                     .arg(ShownField(date))
+                     .arg(expectedIndex)
+                     .arg(QLatin1String(expectedText, kIsoDateLength));
+        return std::nullopt;
+    }
+    Draw draw;
+    *fault = ParseDrawNumbers(fields.data() + 2, draw);
+    if (!fault->isEmpty())
+        return std::nullopt;
+    return draw;
+}
+
+// The numbers of the line at `at`, as a set of bits (bit n for number n),
+// if the line is in the form the program writes, "index,date,n1,n2,n3,n4,n5"
+// without blanks and ended by LF or CR LF, and a valid next draw; `at` then
+// moves past its line end. 0 leaves anything else to ParseDrawLine, which
+// accepts blanks around the fields and says what is wrong. Nearly every
+// line takes this path, which reads its bytes once.
+std::uint64_t ReadPlainDrawLine(QByteArrayView text, qsizetype& at, int expectedIndex, const DrawDate& expected)
+{
+    const char* p = text.data() + at;
+    const char* const end = text.data() + text.size();
+    // A number of 1 to `maxDigits` digits and the byte after it, which is consumed.
+    const auto number = [&p, end](int maxDigits, char* after) {
+        int value = 0;
+        int digits = 0;
+        while (p < end && *p >= '0' && *p <= '9' && digits < maxDigits) {
+            value = value * 10 + (*p++ - '0');
+            ++digits;
+        }
+        if (digits == 0 || p == end)
+            return -1;
+        *after = *p++;
+        return value;
+    };
+    char after = 0;
+    if (number(5, &after) != expectedIndex || after != ',')
+        return 0;
+    // The date "YYYY-MM-DD" as three numbers, compared with the draw's own.
+    if (end - p <= kIsoDateLength || p[4] != '-' || p[7] != '-' || p[kIsoDateLength] != ',')
+        return 0;
+    const auto digits = [p](int from, int count) {
+        int value = 0;
+        for (int k = from; k < from + count; ++k) {
+            if (p[k] < '0' || p[k] > '9')
+                return -1;
+            value = value * 10 + (p[k] - '0');
+        }
+        return value;
+    };
+    if (digits(0, 4) != expected.year || digits(5, 2) != expected.month || digits(8, 2) != expected.day)
+        return 0;
+    p += kIsoDateLength + 1;
+    // Five distinct numbers, collected as bits and read back in ascending order.
+    std::uint64_t seen = 0;
+    for (int place = 0; place < 5; ++place) {
+        const int n = number(2, &after);
+        if (n < kLowestNumber || n > kHighestNumber || ((seen >> n) & 1))
+            return 0;
+        if (place < 4 ? after != ',' : after != '\n' && !(after == '\r' && p < end && *p++ == '\n'))
+            return 0;
+        seen |= std::uint64_t{1} << n;
+    }
+    at = p - text.data();
+    return seen;
+}
+
+// Appends the draw of five numbers given as a set of bits, in ascending
+// order. Written in place: a draw built on the stack and then copied would
+// be read back before its bytes were all stored.
+void AppendDraw(std::vector<Draw>& archive, std::uint64_t numbers)
+{
+    Draw& draw = archive.emplace_back();
+    for (auto& place : draw.numbers) {
+        place = static_cast<std::uint8_t>(std::countr_zero(numbers));
+        numbers &= numbers - 1;
+    }
+}
+
+}  // namespace
+
+bool HistoryTextReader::ReadLines(QByteArrayView text)
+{
+    // One pass over the text, a line at a time, without copying it. Blank
+    // lines may end the file; one followed by more draws is a damaged line.
+    for (qsizetype at = 0; at < text.size();) {
+        if (headerSeen_ && firstBlankLine_ == 0 && archive_.size() < static_cast<std::size_t>(kMaxDrawCount)) {
+            if (const std::uint64_t numbers =
+                    ReadPlainDrawLine(text, at, static_cast<int>(archive_.size()), nextDate_)) {
+                AppendDraw(archive_, numbers);
+                FollowDate();
+                ++lineNumber_;
+                continue;
+            }
+        }
+        const void* newline = std::memchr(text.data() + at, '\n', static_cast<std::size_t>(text.size() - at));
+        const qsizetype end = newline ? static_cast<const char*>(newline) - text.data() : text.size();
+        QByteArrayView line = text.sliced(at, end - at);
+        at = end + 1;
+        ++lineNumber_;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // A data line's CR is found as it is split.
+        if ((!headerSeen_ || firstBlankLine_ != 0) && line.contains('\r'))
+            return Fail(LineError(fileName_, lineNumber_, QString::fromLatin1(kLoneCarriageReturn)));
+        if (TrimmedField(line).isEmpty()) {
+            if (firstBlankLine_ == 0)
+                firstBlankLine_ = lineNumber_;
+            continue;
+        }
+        if (!headerSeen_) {
+            if (firstBlankLine_ != 0 || TrimmedField(line) != kHistoryHeader) {
+                return Fail(LineError(
+                    fileName_, 1, QStringLiteral("missing or wrong header; expected \"%1\"").arg(kHistoryHeader)));
+            }
+            headerSeen_ = true;
+            continue;
+        }
+        if (firstBlankLine_ != 0) {
+            return Fail(LineError(
+                fileName_, firstBlankLine_, QStringLiteral("expected 7 fields (index,date,n1..n5), found 1")));
+        }
+        const int expectedIndex = static_cast<int>(archive_.size());
+        if (expectedIndex >= kMaxDrawCount) {
+            return Fail(
+                LineError(fileName_,
+                          lineNumber_,
+                          QStringLiteral("more than %1 draws; the history cannot hold more").arg(kMaxDrawCount)));
+        }
+        QString fault;
+        const std::optional<Draw> draw = ParseDrawLine(line, expectedIndex, nextDate_, &fault);
+        if (!draw)
+            return Fail(LineError(fileName_, lineNumber_, fault));
+        archive_.push_back(*draw);
+        FollowDate();
+    }
+    return true;
+}
+
+HistoryTextReader::HistoryTextReader(QString fileName, qsizetype expectedBytes) : fileName_(std::move(fileName))
+{
+    // A line takes at least 26 bytes.
+    archive_.reserve(static_cast<std::size_t>(std::min<qsizetype>(expectedBytes / 26 + 1, kMaxDrawCount)));
+}
+
+void HistoryTextReader::FollowDate()
+{
+    nextDate_ = DrawDateAfter(nextDate_, static_cast<DrawIndex>(archive_.size()));
+}
+
+bool HistoryTextReader::Fail(QString error)
+{
+    error_ = std::move(error);
+    return false;
+}
+
+bool HistoryTextReader::Read(QByteArrayView piece)
+{
+    if (!error_.isEmpty())
+        return false;
+    if (started_)
+        return ReadPiece(piece);
+    // The start is judged on its first three bytes, the length of UTF-8's
+    // byte-order mark; they may come in more than one piece.
+    constexpr qsizetype kStartBytes = 3;
+    if (pending_.isEmpty() && piece.size() >= kStartBytes)
+        return ReadFromStart(piece);
+    pending_.append(piece);
+    if (pending_.size() < kStartBytes)
+        return true;
+    return ReadFromStart(std::exchange(pending_, {}));
+}
+
+bool HistoryTextReader::ReadFromStart(QByteArrayView start)
+{
+    started_ = true;
+    if (LooksLikeUtf16(start))
+        return Fail(
+            QStringLiteral("%1: the file is UTF-16 text; a history is plain ASCII or UTF-8 text").arg(fileName_));
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start = start.sliced(3);
+    return ReadPiece(start);
+}
+
+bool HistoryTextReader::ReadPiece(QByteArrayView piece)
+{
+    if (!pending_.isEmpty()) {
+        // End the line the last piece began, then go on with whole lines.
+        const qsizetype newline = piece.indexOf('\n');
+        if (newline < 0) {
+            pending_.append(piece);
+            return true;
+        }
+        pending_.append(piece.first(newline + 1));
+        if (!ReadLines(std::exchange(pending_, {})))
+            return false;
+        piece = piece.sliced(newline + 1);
+    }
+    const qsizetype lastNewline = piece.lastIndexOf('\n');
+    if (!ReadLines(piece.first(lastNewline + 1)))
+        return false;
+    pending_ = piece.sliced(lastNewline + 1).toByteArray();
+    return true;
+}
+
+HistoryLoad HistoryTextReader::Finish()
+{
+    HistoryLoad result;
+    // What is left is the text's last line, not ended by LF, or all of a
+    // text too short to have been judged yet.
+    if (error_.isEmpty() && !started_)
+        ReadFromStart(std::exchange(pending_, {}));
+    if (error_.isEmpty())
+        ReadLines(std::exchange(pending_, {}));
+    if (!error_.isEmpty()) {
+        result.error = error_;
+        return result;
+    }
+    if (!headerSeen_) {
+        result.error =
+            QStringLiteral("%1: the file is empty; expected the header \"%2\"").arg(fileName_, kHistoryHeader);
+        return result;
+    }
+    if (archive_.size() < static_cast<std::size_t>(kRingSize)) {
+        result.error = QStringLiteral("%1: holds %2 draws; a history needs at least %3")
+                           .arg(fileName_)
+                           .arg(archive_.size())
+                           .arg(kRingSize);
+        return result;
+    }
+    result.store = DrawStore::FromArchive(std::move(archive_));
+    return result;
+}
+
+}  // namespace varneth

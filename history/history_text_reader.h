@@ -1,0 +1,50 @@
+#pragma once
+
+#include "history/draw_calendar.h"
+#include "history/history_file.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace varneth {
+
+// Reads a history file's text piece by piece as it comes from the disk, so a
+// load never holds the whole text: only the draws are kept. A piece may end
+// anywhere, even inside a line or a line end. Any fault rejects the whole
+// history: nothing is half-read.
+class HistoryTextReader {
+public:
+    // `fileName` only labels the messages; `expectedBytes`, the text's size
+    // if known, sizes the archive once.
+    HistoryTextReader(QString fileName, qsizetype expectedBytes);
+
+    // Reads the next piece of the text. False once the text is found faulty;
+    // the pieces after that need not be given.
+    bool Read(QByteArrayView piece);
+    // The text has ended: the history, or what is wrong with it.
+    HistoryLoad Finish();
+
+private:
+    bool ReadFromStart(QByteArrayView start);
+    bool ReadPiece(QByteArrayView piece);
+    // Whole lines, each ended by LF, but for the text's last line.
+    bool ReadLines(QByteArrayView text);
+    // After a draw is taken: the date the next one must have.
+    void FollowDate();
+    bool Fail(QString error);
+
+    QString fileName_;
+    bool started_ = false;  // the text's first bytes (UTF-16? a byte-order mark?) have been seen
+    QByteArray pending_;    // a line begun in one piece and not yet ended, or the first bytes
+    bool headerSeen_ = false;
+    int firstBlankLine_ = 0;
+    int lineNumber_ = 0;
+    std::vector<Draw> archive_;
+    DrawDate nextDate_ = DrawDateOf(0);  // the date of draw archive_.size()
+    QString error_;
+};
+
+}  // namespace varneth
