@@ -23,6 +23,15 @@ bool LooksLikeUtf16(QByteArrayView text)
 
 constexpr int kFieldCount = 7;
 
+// A day's two digits as they lie in memory, the first at the lower address.
+std::uint16_t DayText(int day)
+{
+    const auto tens = static_cast<std::uint16_t>('0' + day / 10);
+    const auto ones = static_cast<std::uint16_t>('0' + day % 10);
+    return std::endian::native == std::endian::little ? static_cast<std::uint16_t>(tens | ones << 8)
+                                                      : static_cast<std::uint16_t>(tens << 8 | ones);
+}
+
 // Splits a line at its commas into `fields` in one pass over its bytes;
 // returns how many fields the line has, or 0 if it holds a CR.
 int SplitFields(QByteArrayView line, std::array<QByteArrayView, kFieldCount>& fields)
@@ -87,57 +96,53 @@ std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, const 
 }
 
 // The numbers of the line at `at`, as a set of bits (bit n for number n),
-// if the line is in the form the program writes, "index,date,n1,n2,n3,n4,n5"
-// without blanks and ended by LF or CR LF, and a valid next draw; `at` then
-// moves past its line end. 0 leaves anything else to ParseDrawLine, which
-// accepts blanks around the fields and says what is wrong. Nearly every
-// line takes this path, which reads its bytes once.
-std::uint64_t ReadPlainDrawLine(QByteArrayView text, qsizetype& at, int expectedIndex, const DrawDate& expected)
+// if the line is in the form the program writes and a valid next draw:
+// "index,date,n1,n2,n3,n4,n5" without blanks, the index and date those of
+// `expected`, each number of one or two digits, ended by LF or CR LF; `at`
+// then moves past its line end. 0 leaves anything else to ParseDrawLine,
+// which accepts blanks around the fields and says what is wrong. Nearly
+// every line takes this path, which reads its bytes once.
+std::uint64_t ReadPlainDrawLine(QByteArrayView text, qsizetype& at, const PlainLineStart& expected)
 {
     const char* p = text.data() + at;
-    const char* const end = text.data() + text.size();
-    // A number of 1 to `maxDigits` digits and the byte after it, which is consumed.
-    const auto number = [&p, end](int maxDigits, char* after) {
-        int value = 0;
-        int digits = 0;
-        while (p < end && *p >= '0' && *p <= '9' && digits < maxDigits) {
-            value = value * 10 + (*p++ - '0');
-            ++digits;
-        }
-        if (digits == 0 || p == end)
-            return -1;
-        *after = *p++;
-        return value;
-    };
-    char after = 0;
-    if (number(5, &after) != expectedIndex || after != ',')
+    const auto* const lineEnd =
+        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(text.size() - at)));
+    // The LF ends every scan below: no byte past it is read.
+    if (!lineEnd)
         return 0;
-    // The date "YYYY-MM-DD" as three numbers, compared with the draw's own.
-    if (end - p <= kIsoDateLength || p[4] != '-' || p[7] != '-' || p[kIsoDateLength] != ',')
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+    unsigned index = 0;
+    for (int digits = 0; digits < 5 && digit(*p) <= 9; ++digits)
+        index = index * 10 + digit(*p++);
+    if (index != expected.index || *p++ != ',')
         return 0;
-    const auto digits = [p](int from, int count) {
-        int value = 0;
-        for (int k = from; k < from + count; ++k) {
-            if (p[k] < '0' || p[k] > '9')
-                return -1;
-            value = value * 10 + (p[k] - '0');
-        }
-        return value;
-    };
-    if (digits(0, 4) != expected.year || digits(5, 2) != expected.month || digits(8, 2) != expected.day)
+    // The date, compared as "YYYY-MM-" and "DD".
+    if (lineEnd - p <= kIsoDateLength)
+        return 0;
+    std::uint64_t yearAndMonth = 0;
+    std::uint16_t day = 0;
+    std::memcpy(&yearAndMonth, p, sizeof yearAndMonth);
+    std::memcpy(&day, p + sizeof yearAndMonth, sizeof day);
+    if (yearAndMonth != expected.yearAndMonth || day != expected.day || p[kIsoDateLength] != ',')
         return 0;
     p += kIsoDateLength + 1;
     // Five distinct numbers, collected as bits and read back in ascending order.
     std::uint64_t seen = 0;
     for (int place = 0; place < 5; ++place) {
-        const int n = number(2, &after);
+        unsigned n = digit(*p);
+        if (n > 9)
+            return 0;
+        if (digit(p[1]) <= 9)
+            n = n * 10 + digit(*++p);
+        const char after = *++p;
         if (n < kLowestNumber || n > kHighestNumber || ((seen >> n) & 1))
             return 0;
-        if (place < 4 ? after != ',' : after != '\n' && !(after == '\r' && p < end && *p++ == '\n'))
+        if (place < 4 ? after != ',' : p != lineEnd && !(after == '\r' && p + 1 == lineEnd))
             return 0;
         seen |= std::uint64_t{1} << n;
+        ++p;
     }
-    at = p - text.data();
+    at = lineEnd + 1 - text.data();
     return seen;
 }
 
@@ -161,8 +166,7 @@ bool HistoryTextReader::ReadLines(QByteArrayView text)
     // lines may end the file; one followed by more draws is a damaged line.
     for (qsizetype at = 0; at < text.size();) {
         if (headerSeen_ && firstBlankLine_ == 0 && archive_.size() < static_cast<std::size_t>(kMaxDrawCount)) {
-            if (const std::uint64_t numbers =
-                    ReadPlainDrawLine(text, at, static_cast<int>(archive_.size()), nextDate_)) {
+            if (const std::uint64_t numbers = ReadPlainDrawLine(text, at, plainStart_)) {
                 AppendDraw(archive_, numbers);
                 FollowDate();
                 ++lineNumber_;
@@ -217,11 +221,29 @@ HistoryTextReader::HistoryTextReader(QString fileName, qsizetype expectedBytes) 
 {
     // A line takes at least 26 bytes.
     archive_.reserve(static_cast<std::size_t>(std::min<qsizetype>(expectedBytes / 26 + 1, kMaxDrawCount)));
+    WritePlainDate();
 }
 
 void HistoryTextReader::FollowDate()
 {
+    const DrawDate previous = nextDate_;
     nextDate_ = DrawDateAfter(nextDate_, static_cast<DrawIndex>(archive_.size()));
+    plainStart_.index = static_cast<unsigned>(archive_.size());
+    // Mostly only the day changes. The words are built in registers and
+    // stored whole: bytes stored one by one and then read as a word would
+    // stall the read.
+    if (nextDate_.month == previous.month && nextDate_.year == previous.year)
+        plainStart_.day = DayText(nextDate_.day);
+    else
+        WritePlainDate();
+}
+
+void HistoryTextReader::WritePlainDate()
+{
+    char text[kIsoDateLength];
+    WriteIsoDate(nextDate_, text);
+    std::memcpy(&plainStart_.yearAndMonth, text, sizeof plainStart_.yearAndMonth);
+    std::memcpy(&plainStart_.day, text + sizeof plainStart_.yearAndMonth, sizeof plainStart_.day);
 }
 
 bool HistoryTextReader::Fail(QString error)

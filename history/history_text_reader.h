@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace varneth {
@@ -15,6 +16,14 @@ namespace varneth {
 // load never holds the whole text: only the draws are kept. A piece may end
 // anywhere, even inside a line or a line end. Any fault rejects the whole
 // history: nothing is half-read.
+// The index and date a line of draw `index` starts with, the date's text
+// as two words: "YYYY-MM-" and "DD".
+struct PlainLineStart {
+    unsigned index = 0;
+    std::uint64_t yearAndMonth = 0;
+    std::uint16_t day = 0;
+};
+
 class HistoryTextReader {
 public:
     // `fileName` only labels the messages; `expectedBytes`, the text's size
@@ -34,6 +43,9 @@ private:
     bool ReadLines(QByteArrayView text);
     // After a draw is taken: the date the next one must have.
     void FollowDate();
+    // plainStart_'s date from nextDate_.
+    void WritePlainDate();
+
     bool Fail(QString error);
 
     QString fileName_;
@@ -44,6 +56,7 @@ private:
     int lineNumber_ = 0;
     std::vector<Draw> archive_;
     DrawDate nextDate_ = DrawDateOf(0);  // the date of draw archive_.size()
+    PlainLineStart plainStart_;          // the same, as a line written by the program shows it
     QString error_;
 };
 
