@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace varneth {
 
@@ -41,7 +42,7 @@ int RunAnalyzer(int argc, char* argv[])
     // Popup menus and message boxes take the application's font, not their
     // window's: give them the program's one font too.
     QApplication::setFont(SystemFont::WidgetFont());
-    const HistoryLoad loaded = loading.get();
+    HistoryLoad loaded = loading.get();
     if (!loaded.store) {
         QString message = QStringLiteral("The draw history could not be read.\n\n%1").arg(loaded.error);
         // The file is left as it is; say how to get going again.
@@ -56,8 +57,8 @@ int RunAnalyzer(int argc, char* argv[])
 
     std::unique_ptr<AnalyzerApp> analyzer;
     try {
-        analyzer =
-            std::make_unique<AnalyzerApp>(HistoryKeeper(*loaded.store, UserHistoryPath()), RegisterBuiltInWindows);
+        analyzer = std::make_unique<AnalyzerApp>(HistoryKeeper(std::move(*loaded.store), UserHistoryPath()),
+                                                 RegisterBuiltInWindows);
     } catch (const std::runtime_error& damaged) {
         // A build whose compiled-in menus or dialogs are damaged says so
         // rather than running with empty menus.
