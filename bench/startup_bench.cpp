@@ -1,6 +1,7 @@
 // Whole processes, from start to exit: the report tool beside /bin/true and a
 // bare Qt Core program, and the analyzer's cold start to its painted main
-// window beside a bare Qt Widgets window. Each iteration starts one process.
+// window beside a bare Qt Widgets window (and beside the same with a menu bar
+// and a button in the program's font). Each iteration starts one process.
 #include "bench/bench_histories.h"
 
 #include <QByteArray>
@@ -112,6 +113,14 @@ void BM_ColdStart_BareWidgetsWindowBaseline(benchmark::State& state)
     Run(state, {VARNETH_BARE_WINDOW_PROGRAM});
 }
 
+// Not instead of the bare window but beside it: the same window with a menu
+// bar and a button in the program's font, the first text costing the system's
+// font configuration.
+void BM_ColdStart_BareWindowWithFontMenuAndButtonBaseline(benchmark::State& state)
+{
+    Run(state, {VARNETH_BARE_FONT_WINDOW_PROGRAM});
+}
+
 // The analyzer to its painted main window, on the delivered history (0) or
 // a user history of 32767 draws (1).
 void BM_ColdStart_Analyzer(benchmark::State& state)
@@ -127,6 +136,7 @@ BENCHMARK(BM_Process_BinTrue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Process_QtCoreOnlyBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReportFrequency)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColdStart_BareWidgetsWindowBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColdStart_BareWindowWithFontMenuAndButtonBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColdStart_Analyzer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
