@@ -280,8 +280,16 @@ void AnalysisWindow::FlushPendingPaint()
         for (const QRect& rect : erase)
             painter.fillRect(rect, BackgroundColor());
     }
-    // The paint routine draws the whole window; as with a clipped paint,
-    // only the invalidated region of the surface takes what it drew.
+    // The paint routine draws the whole window. When all of it is
+    // invalidated, as for its first paint, it draws on the surface itself.
+    if ((QRegion(ClientRect()) - region).isEmpty()) {
+        DeviceContext dc(surface_);
+        behaviour_->Paint(*this, dc);
+        clientArea_->update(region);
+        return;
+    }
+    // Otherwise, as with a clipped paint, only the invalidated region of the
+    // surface takes what it drew.
     QImage painted = surface_.copy();
     {
         DeviceContext dc(painted);
