@@ -3,12 +3,12 @@
 #include "resources/compiled_resources.h"
 #include "shell/drawing/images.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
 #include <QPointF>
+#include <QResource>
 
 #include <cmath>
 #include <map>
@@ -17,12 +17,14 @@ namespace varneth::SystemFont {
 
 namespace {
 
+// The font file's bytes, for the face and the widgets' font alike. The
+// resources store them uncompressed (compressing saves too little), so they
+// are used where they lie rather than copied, once for each.
 const QByteArray& FontData()
 {
     static const QByteArray data = [] {
         InitResources();
-        QFile file(QString::fromLatin1(Images::Font));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return QResource(QString::fromLatin1(Images::Font)).uncompressedData();
     }();
     return data;
 }
@@ -112,7 +114,7 @@ const QFont& WidgetFont()
     static const QFont font = [] {
         InitResources();
         QFont shipped;
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(Images::Font));
+        const int id = QFontDatabase::addApplicationFontFromData(FontData());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty())
             shipped.setFamilies(families);
