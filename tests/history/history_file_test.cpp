@@ -12,18 +12,8 @@
 namespace varneth {
 namespace {
 
-QByteArray ValidFile(int count = 210)
-{
-    return SerializeHistory(testing::MakeArchive(count));
-}
-
-// Replaces line `lineNumber` (1-based, header is line 1) of a file's text.
-QByteArray WithLine(QByteArray text, int lineNumber, const QByteArray& replacement)
-{
-    QList<QByteArray> lines = text.split('\n');
-    lines[lineNumber - 1] = replacement;
-    return lines.join('\n');
-}
+using testing::ValidFile;
+using testing::WithLine;
 
 QByteArray ReadAll(const QString& path)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "history/draw.h"
+#include "history/history_file.h"
+
+#include <QByteArray>
+#include <QList>
 
 #include <vector>
 
@@ -20,6 +24,20 @@ inline std::vector<Draw> MakeArchive(int count)
         archive.push_back(d);
     }
     return archive;
+}
+
+// The file text of a valid history of `count` draws.
+inline QByteArray ValidFile(int count = 210)
+{
+    return SerializeHistory(MakeArchive(count));
+}
+
+// Replaces line `lineNumber` (1-based, header is line 1) of a file's text.
+inline QByteArray WithLine(QByteArray text, int lineNumber, const QByteArray& replacement)
+{
+    QList<QByteArray> lines = text.split('\n');
+    lines[lineNumber - 1] = replacement;
+    return lines.join('\n');
 }
 
 }  // namespace varneth::testing

@@ -10,17 +10,8 @@
 namespace varneth {
 namespace {
 
-QByteArray ValidFile(int count = 210)
-{
-    return SerializeHistory(testing::MakeArchive(count));
-}
-
-QByteArray WithLine(QByteArray text, int lineNumber, const QByteArray& replacement)
-{
-    QList<QByteArray> lines = text.split('\n');
-    lines[lineNumber - 1] = replacement;
-    return lines.join('\n');
-}
+using testing::ValidFile;
+using testing::WithLine;
 
 // A text read in pieces of `pieceBytes` as a load reads the file.
 HistoryLoad ReadInPieces(const QByteArray& text, qsizetype pieceBytes)

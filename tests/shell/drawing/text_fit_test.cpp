@@ -1,6 +1,7 @@
 // The windows place their texts at fixed pixels, laid out for a font of about 16 x 7 pixels
 // with narrow blanks. These tests hold the font to that: each of the widest texts must end
 // before the next text, line or frame to its right.
+#include "history/draw_calendar.h"
 #include "shell/drawing/device_context.h"
 #include "shell/drawing/palette.h"
 #include "shell/drawing/system_font.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <string>
 
 namespace varneth {
@@ -114,29 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name + std::to_string(param.index);
     });
 
-const char* const Weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const Months[] = {"January",
-                              "February",
-                              "March",
-                              "April",
-                              "May",
-                              "June",
-                              "July",
-                              "August",
-                              "September",
-                              "October",
-                              "November",
-                              "December"};
+// The calendar's own names, so that every text the windows can show is measured.
+const auto& Weekdays = WeekdayNames;
+const auto Months = std::span(MonthNames).subspan(1);
 
 TEST(DateLineFitTest, EveryDateLineStaysInsideTheSelectionHalf)
 {
     // The date line is the date text with blanks added on both sides to at least 50
     // characters, at x 320; the right half's frame covers columns 631 to 633.
-    for (const char* weekday : Weekdays) {
-        for (const char* month : Months) {
+    for (const std::string_view weekday : Weekdays) {
+        for (const std::string_view month : Months) {
             for (const char* day : {" 4", "30"}) {
                 const QString date = QStringLiteral("%1 %2 %3, 1996")
-                                         .arg(QLatin1String(weekday), QLatin1String(month), QLatin1String(day));
+                                         .arg(QLatin1StringView(weekday), QLatin1StringView(month), QLatin1String(day));
                 EXPECT_LE(LastColumn(320, PaddedBothSides(date, 50)), 630) << date.toStdString();
             }
         }
@@ -146,8 +138,8 @@ TEST(DateLineFitTest, EveryDateLineStaysInsideTheSelectionHalf)
 TEST(DateLineFitTest, EveryMonthHeadingStaysInsideTheCalendar)
 {
     // Heading at x 82, padded to at least 30 characters; the calendar's right line covers 299.
-    for (const char* month : Months) {
-        const QString heading = PaddedBothSides(QStringLiteral("%1  1996").arg(QLatin1String(month)), 30);
+    for (const std::string_view month : Months) {
+        const QString heading = PaddedBothSides(QStringLiteral("%1  1996").arg(QLatin1StringView(month)), 30);
         EXPECT_LE(LastColumn(82, heading), 298) << month;
         EXPECT_GE(82, 21);
     }
