@@ -10,6 +10,7 @@
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -117,27 +118,24 @@ void OpenOverSelection(AnalysisWindow& window, int)
     window.App().OpenWindow(window.App().Kinds().KindOpenedOver(window.Kind()), window);
 }
 
-constexpr ButtonSetup kChartSelectButtons[] = {
-    {kOpenOverSelection, "View Chart", 318, 310, 310, 60},
-    {kFirstLevelExit, "Exit", 318, 370, 310, 60},
-    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-    {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-    {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
-};
+// The chart and trend selections have the same buttons; only the text of the
+// one that opens the window over the selection differs.
+constexpr std::array<ButtonSetup, 8> FullSelectionButtons(const char* openText)
+{
+    return {{
+        {kOpenOverSelection, openText, 318, 310, 310, 60},
+        {kFirstLevelExit, "Exit", 318, 370, 310, 60},
+        {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+        {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+        {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+        {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+        {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+        {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+    }};
+}
 
-constexpr ButtonSetup kTrendSelectButtons[] = {
-    {kOpenOverSelection, "View Graph", 318, 310, 310, 60},
-    {kFirstLevelExit, "Exit", 318, 370, 310, 60},
-    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-    {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-    {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
-};
+constexpr auto kChartSelectButtons = FullSelectionButtons("View Chart");
+constexpr auto kTrendSelectButtons = FullSelectionButtons("View Graph");
 
 // The entry selection reaches the last 200 draws and the next one only.
 constexpr ButtonSetup kEntrySelectButtons[] = {
