@@ -1,7 +1,7 @@
 // The analyzer's own start-up, unchanged (lock, history, fonts, main window),
 // ending once the main window has painted.
+#include "app/application.h"
 #include "bench/first_paint_quit.h"
-#include "shell/app/application.h"
 
 static void InstallQuitAfterFirstPaint()
 {

@@ -4,7 +4,7 @@
 // program's font loaded from its resources (and with it the system's font
 // configuration). Ends once it has painted.
 #include "bench/first_paint_quit.h"
-#include "shell/drawing/system_font.h"
+#include "drawing/system_font.h"
 
 #include <QApplication>
 #include <QMenuBar>

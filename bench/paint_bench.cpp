@@ -1,12 +1,12 @@
 // The main window's paint, and its title picture drawn as loaded (16
 // colours, converted on every paint, as it was) beside drawn in the
 // surface's format (converted once, as now).
+#include "app/built_in_windows.h"
 #include "bench/bench_histories.h"
+#include "drawing/images.h"
 #include "resources/compiled_resources.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
-#include "shell/app/built_in_windows.h"
-#include "shell/drawing/images.h"
 
 #include <QApplication>
 #include <QPainter>

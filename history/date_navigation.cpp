@@ -5,8 +5,6 @@
 namespace varneth {
 namespace {
 
-constexpr int kMenuSteps[] = {100, 200, 500, 1000};
-
 // Back by `step`, or to `lowest` when the step would pass it.
 int Back(int value, int step, int lowest)
 {
@@ -21,51 +19,41 @@ int Ahead(int value, int step, int highest)
 
 }  // namespace
 
-int StepArchiveSelection(int command, int selected, int limit)
+int StepArchiveSelection(DateStep step, int selected, int limit)
 {
     const int newest = limit - 1;
-    switch (command) {
-    case kOneDrawBack:
-        return Back(selected, 1, 0);
-    case kOneDrawAhead:
-        return Ahead(selected, 1, newest);
-    case kEightDrawsBack:
-        return Back(selected, 8, 0);
-    case kEightDrawsAhead:
-        return Ahead(selected, 8, newest);
-    case kFirstEnteredDraw:
+    switch (step.kind) {
+    case DateStep::Kind::Back:
+        return Back(selected, step.draws, 0);
+    case DateStep::Kind::Ahead:
+        return Ahead(selected, step.draws, newest);
+    case DateStep::Kind::First:
         return 0;
-    case kLastEnteredDraw:
+    case DateStep::Kind::Last:
         return newest;
-    default:
+    case DateStep::Kind::None:
         break;
     }
-    if (command >= kGoBackFirst && command <= kGoBackLast)
-        return Back(selected, kMenuSteps[command - kGoBackFirst], 0);
-    if (command >= kGoForwardFirst && command <= kGoForwardLast)
-        return Ahead(selected, kMenuSteps[command - kGoForwardFirst], newest);
     return selected;
 }
 
-int StepRecentPosition(int command, int position)
+int StepRecentPosition(DateStep step, int position)
 {
     constexpr int kOldest = 1;
     constexpr int kNewest = kRingSize;
     constexpr int kNextDraw = kNextDrawSlot;
-    switch (command) {
-    case kOneDrawBack:
-        return Back(position, 1, kOldest);
-    case kOneDrawAhead:
-        return Ahead(position, 1, kNextDraw);
-    case kEightDrawsBack:
-        return Back(position, 8, kOldest);
-    case kEightDrawsAhead:
-        return Ahead(position, 8, kNextDraw);
-    case kLastEnteredDraw:
+    switch (step.kind) {
+    case DateStep::Kind::Back:
+        return Back(position, step.draws, kOldest);
+    case DateStep::Kind::Ahead:
+        return Ahead(position, step.draws, kNextDraw);
+    case DateStep::Kind::Last:
         return kNewest;
-    default:
-        return position;
+    case DateStep::Kind::First:
+    case DateStep::Kind::None:
+        break;
     }
+    return position;
 }
 
 }  // namespace varneth

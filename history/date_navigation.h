@@ -1,20 +1,29 @@
 #pragma once
 
-// The navigation of the date-selection windows: the buttons kOneDrawBack ..
-// kLastEnteredDraw and the Go Back and Go Forward items.
-#include "resources/command_ids.h"
+// The navigation of the date-selection windows: steps back and ahead by a
+// number of draws, and jumps to either end. The windows turn their buttons
+// and menu items into these steps.
 
 namespace varneth {
 
-// The selected DrawIndex after `command` where the draws 0 to limit - 1 can
-// be chosen (the chart and trend selections). Moves stop at either end;
-// a command that is not a navigation leaves the selection as it is.
-int StepArchiveSelection(int command, int selected, int limit);
+struct DateStep {
+    enum class Kind { Back, Ahead, First, Last, None };
+    Kind kind = Kind::None;
+    int draws = 0;  // for Back and Ahead
 
-// The RecentDraws slot (1..201) after `command` in the entry selection, where
-// slot 201 is the next draw and "Last Entered Draw" is the newest, slot 200.
-// Moves stop at either end; the commands this selection lacks ("First
-// Entered Draw", the Go Back and Go Forward items) change nothing.
-int StepRecentPosition(int command, int position);
+    static constexpr DateStep BackBy(int n) { return {Kind::Back, n}; }
+    static constexpr DateStep AheadBy(int n) { return {Kind::Ahead, n}; }
+    static constexpr DateStep ToFirst() { return {Kind::First, 0}; }
+    static constexpr DateStep ToLast() { return {Kind::Last, 0}; }
+};
+
+// The selected DrawIndex after `step` where the draws 0 to limit - 1 can
+// be chosen (the chart and trend selections). Moves stop at either end.
+int StepArchiveSelection(DateStep step, int selected, int limit);
+
+// The RecentDraws slot (1..201) after `step` in the entry selection, where
+// slot 201 is the next draw and the last step goes to the newest, slot 200.
+// Moves stop at either end; this selection has no jump to the first draw.
+int StepRecentPosition(DateStep step, int position);
 
 }  // namespace varneth

@@ -1,8 +1,8 @@
 #include "shell/analyzer_app.h"
 
+#include "dialogs/dialog_registry.h"
+#include "dialogs/dialog_template.h"
 #include "shell/analysis_window.h"
-#include "shell/dialogs/dialog_registry.h"
-#include "shell/dialogs/dialog_template.h"
 #include "shell/main_window.h"
 #include "shell/menu_resource.h"
 #include "shell/question_box.h"

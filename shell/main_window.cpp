@@ -1,13 +1,13 @@
 #include "shell/main_window.h"
 
 #include "analyses/random_set.h"
+#include "drawing/images.h"
+#include "drawing/primitives.h"
 #include "resources/command_ids.h"
 #include "resources/compiled_resources.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
-#include "shell/drawing/images.h"
-#include "shell/drawing/primitives.h"
 #include "shell/history_transfer.h"
 #include "shell/window_modules.h"
 

@@ -1,7 +1,7 @@
 #include "tests/desktop/desktop_test.h"
 
+#include "app/built_in_windows.h"
 #include "resources/command_ids.h"
-#include "shell/app/built_in_windows.h"
 #include "shell/window_kind.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/shell_test.h"

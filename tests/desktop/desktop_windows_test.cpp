@@ -2,8 +2,8 @@
 // sit, whom they belong to, how they stack, what the manager may do with them,
 // and that they still work after it did. run_on_x_desktop.sh gives the test
 // program an X server and a window manager of its own.
+#include "app/built_in_windows.h"
 #include "resources/command_ids.h"
-#include "shell/app/built_in_windows.h"
 #include "shell/main_window.h"
 #include "shell/window_kind.h"
 #include "tests/desktop/desktop_test.h"

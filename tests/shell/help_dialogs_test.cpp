@@ -1,6 +1,6 @@
 // Which dialog each help item and the About item open, as the window modules
 // declare them, against the dialog templates built in.
-#include "shell/dialogs/dialog_template.h"
+#include "dialogs/dialog_template.h"
 #include "tests/support/shell_test.h"
 
 #include <gtest/gtest.h>

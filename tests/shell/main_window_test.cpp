@@ -1,7 +1,7 @@
 // The main window: its buttons, its picture, its start-up state.
 #include "shell/main_window.h"
-#include "shell/drawing/images.h"
-#include "shell/drawing/palette.h"
+#include "drawing/images.h"
+#include "drawing/palette.h"
 #include "tests/support/shell_test.h"
 
 #include <QMenuBar>

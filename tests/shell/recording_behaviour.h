@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analyses/random_set.h"
+#include "drawing/device_context.h"
+#include "drawing/primitives.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
-#include "shell/drawing/device_context.h"
-#include "shell/drawing/primitives.h"
 #include "shell/kind_behaviour.h"
 
 #include <QPoint>

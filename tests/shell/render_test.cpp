@@ -1,5 +1,5 @@
 // varneth-report render: the client area as the user sees it, headless.
-#include "shell/drawing/palette.h"
+#include "drawing/palette.h"
 #include "tests/support/shell_test.h"
 
 #include <QImage>

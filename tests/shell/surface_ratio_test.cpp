@@ -1,7 +1,7 @@
 // Windows on a high-density screen: the surface drawn at the whole device pixel ratio, with the
 // same pictures doubled and the same persistence rules as at ratio 1.
 #include "analyses/random_set.h"
-#include "shell/drawing/palette.h"
+#include "drawing/palette.h"
 #include "tests/shell/recording_behaviour.h"
 #include "tests/support/shell_test.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/shell_test.h"
 
-#include "shell/app/built_in_windows.h"
+#include "app/built_in_windows.h"
 
 #include <QAction>
 #include <QPushButton>

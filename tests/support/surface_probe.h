@@ -3,9 +3,9 @@
 // Reading a window's surface in tests: whether a text stands where a window
 // draws it, and how many pixels of an area have a colour.
 
-#include "shell/drawing/device_context.h"
-#include "shell/drawing/palette.h"
-#include "shell/drawing/system_font.h"
+#include "drawing/device_context.h"
+#include "drawing/palette.h"
+#include "drawing/system_font.h"
 
 #include <QImage>
 #include <QRect>

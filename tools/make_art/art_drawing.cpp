@@ -1,7 +1,7 @@
 #include "tools/make_art/art_drawing.h"
 
-#include "shell/drawing/palette.h"
-#include "shell/drawing/system_font.h"
+#include "drawing/palette.h"
+#include "drawing/system_font.h"
 
 #include <QBrush>
 #include <QList>

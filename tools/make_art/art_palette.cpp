@@ -1,6 +1,6 @@
 #include "tools/make_art/art_palette.h"
 
-#include "shell/drawing/palette.h"
+#include "drawing/palette.h"
 
 namespace varneth::art {
 

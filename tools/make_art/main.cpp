@@ -5,7 +5,7 @@
 //                                           icon the program shows) and OUTDIR/icons/qv_N.png, the
 //                                           icon at the desktop's other sizes N
 //   varneth-make-art --preview DIR          writes 4x enlarged previews of both into DIR
-#include "shell/drawing/palette.h"
+#include "drawing/palette.h"
 #include "tools/make_art/art_palette.h"
 #include "tools/make_art/bmp4_writer.h"
 #include "tools/make_art/pictures.h"

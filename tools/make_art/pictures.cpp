@@ -1,6 +1,6 @@
 #include "tools/make_art/pictures.h"
 
-#include "shell/drawing/palette.h"
+#include "drawing/palette.h"
 #include "tools/make_art/art_drawing.h"
 
 #include <QPainter>

@@ -5,12 +5,12 @@
 #include "tools/report/report_commands.h"
 
 #include "analyses/random_set.h"
+#include "app/built_in_windows.h"
+#include "dialogs/dialog_registry.h"
 #include "history/span_tables.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
-#include "shell/app/built_in_windows.h"
-#include "shell/dialogs/dialog_registry.h"
 #include "shell/window_modules.h"
 
 #include <QImage>

@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace varneth {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: varneth-analyzer [--version] [--help] [Qt options]\n"
+    "Analyzes the draw history of the Varneth 5-of-39 lottery in its own windows.\n"
+    "  --version   print the name and version and exit\n"
+    "  --help      print this help and exit\n"
+    "Qt's own options (-platform NAME, -style NAME, -reverse, ...) are passed to Qt.\n"
+    "See varneth-analyzer(1).\n";
+
+}  // namespace
+
+std::optional<int> AnswerInformationOptions(int argc, const char* const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("varneth-analyzer %s\n", VARNETH_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> RefuseLeftoverArguments(const QStringList& arguments)
+{
+    if (arguments.size() <= 1)
+        return std::nullopt;
+    const QString& first = arguments[1];
+    const char* what = first.startsWith(QLatin1Char('-')) ? "unknown option" : "unexpected argument";
+    std::fprintf(stderr, "varneth-analyzer: %s %s\n%s", what, first.toLocal8Bit().constData(), kUsage);
+    return 2;
+}
+
+}  // namespace varneth

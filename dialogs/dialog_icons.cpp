@@ -1,0 +1,15 @@
+#include "dialogs/dialog_icons.h"
+
+#include "drawing/images.h"
+
+namespace varneth {
+
+QString IconResourcePath(const QString& iconName)
+{
+    if (iconName == QLatin1String("QV")) {
+        return QString::fromLatin1(Images::Icon);
+    }
+    return {};
+}
+
+}  // namespace varneth

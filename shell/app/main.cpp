@@ -1,6 +1,0 @@
-#include "shell/app/application.h"
-
-int main(int argc, char* argv[])
-{
-    return varneth::RunAnalyzer(argc, argv);
-}

@@ -1,0 +1,117 @@
+// The conjunction analyzer window: how often each other number was drawn
+// together with the tested number. A click on a number's column picks it
+// as the tested number at the next paint; the span buttons 717..721 are
+// served by the shared command table.
+#include "windows/analyses/analysis_windows.h"
+
+#include "analyses/conjunction_analysis.h"
+#include "analyses/figure_tables.h"
+#include "drawing/palette.h"
+#include "drawing/primitives.h"
+#include "history/text_fields.h"
+#include "resources/command_ids.h"
+#include "shell/analysis_window.h"
+#include "shell/app_state.h"
+#include "shell/shared_commands.h"
+#include "shell/window_modules.h"
+#include "windows/analyses/number_axis_painter.h"
+
+namespace varneth {
+namespace {
+
+// PendingClickX is none at this value; every value from kClickNoneFrom on counts as none.
+constexpr int kNoPendingClick = 1000;
+constexpr int kClickNoneFrom = 650;
+
+class ConjunctionBehaviour : public KindBehaviour {
+public:
+    void Construct(AnalysisWindow&) override { PendingClickX = kNoPendingClick; }
+
+    void LeftButtonDown(AnalysisWindow& window, int x, int y) override
+    {
+        if (const auto accepted = AcceptConjunctionClick(x, y)) {
+            PendingClickX = *accepted;
+            window.InvalidateChartArea();
+        } else {
+            PendingClickX = kNoPendingClick;
+        }
+    }
+
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override
+    {
+        AppState& state = window.State();
+        DrawNumberAxisFrame(dc);
+
+        // The pending click stays set, so later repaints select the same number.
+        state.TestedNumber = ShownNumber(state);
+        const int tested = state.TestedNumber;
+        DrawNumberLabels(dc, [tested](int n) { return n == tested ? Palette::Yellow : Palette::Maroon; });
+        DrawNumberAxisVertical(dc);
+
+        const ConjunctionFigures figures =
+            ComputeConjunctionFigures(state.history.Store().RecentDraws(), tested, state.DrawsToTest);
+        dc.SetTextColor(Palette::Maroon);
+        DrawText(dc, 230, 5, figures.title);
+
+        dc.SetTextColor(Palette::Yellow);
+        DrawText(dc, 480, 5, PadLeft(tested, 2), 2);
+        DrawText(dc, 558, 5, PadLeft(figures.drawn, 3), 3);
+        dc.SetTextColor(Palette::Purple);
+        DrawText(dc, 420, 5, "Number:");
+        DrawText(dc, 510, 5, "Drawn:");
+        DrawText(dc, 590, 5, figures.timesText);
+
+        // Only labelled ticks: the figures hold the marks below height 340.
+        DrawCountScale(dc,
+                       figures.labels,
+                       {.labelX = 8,
+                        .labelWidth = 3,
+                        .longMarkFromX = 36,
+                        .shortMarkFromX = 36,
+                        .markToX = 40,
+                        .markColour = Palette::Purple});
+        DrawCountLabel(dc, 8, 348, figures.low, 3);
+
+        DrawNumberBars(dc, figures.bars, Palette::Navy, 44);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const int tested = ShownNumber(state);
+        const ConjunctionFigures figures =
+            ComputeConjunctionFigures(state.history.Store().RecentDraws(), tested, state.DrawsToTest);
+        const std::string number = "Number " + std::to_string(tested);
+        return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {number, figures.title}),
+                                figures.counts);
+    }
+
+    // The number the chart shows: the pending click's, else the tested number.
+    int ShownNumber(const AppState& state) const
+    {
+        return PendingClickX < kClickNoneFrom ? NumberAtClickX(PendingClickX) : state.TestedNumber;
+    }
+
+    int PendingClickX = kNoPendingClick;
+};
+
+constexpr KindSetup kSetup{
+    .code = kConjunctionAnalyzer,
+    .caption = "Conjunction Analyzer",
+    .menu = "MENU3",
+    .parentKind = kMainWindow,
+    .buttons = kSpanButtonRow,
+    .resetsDrawsToTest = true,
+    .help = {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    .mainMenuHelp = {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    .openedBy = kOpenConjunctionAnalyzer,
+};
+
+}  // namespace
+
+void RegisterConjunctionWindow(WindowModuleRegistry& registry)
+{
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<ConjunctionBehaviour>());
+}
+
+}  // namespace varneth

@@ -1,0 +1,101 @@
+// The frequency analyzer window: how often each number was drawn in the
+// span of recent draws chosen with the span buttons 717..721 (served by the
+// shared command table, which sets DrawsToTest and repaints the chart). Its
+// right-click menu also tells how unusual the counts of the span are.
+#include "windows/analyses/analysis_windows.h"
+
+#include "analyses/fairness.h"
+#include "analyses/fairness_words.h"
+#include "analyses/figure_tables.h"
+#include "analyses/frequency_analysis.h"
+#include "drawing/palette.h"
+#include "drawing/primitives.h"
+#include "history/span_tables.h"
+#include "resources/command_ids.h"
+#include "shell/analysis_window.h"
+#include "shell/analyzer_app.h"
+#include "shell/app_state.h"
+#include "shell/shared_commands.h"
+#include "shell/window_modules.h"
+#include "windows/analyses/number_axis_painter.h"
+
+#include <QMenu>
+
+namespace varneth {
+namespace {
+
+class FrequencyBehaviour : public KindBehaviour {
+public:
+    void Paint(AnalysisWindow& window, DeviceContext& dc) override
+    {
+        const AppState& state = window.State();
+        DrawNumberAxisFrame(dc);
+        DrawNumberLabels(dc, Palette::Yellow);
+        DrawNumberAxisVertical(dc);
+
+        const FrequencyFigures figures =
+            ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
+        dc.SetTextColor(Palette::Maroon);
+        DrawText(dc, 500, 5, figures.title);
+
+        dc.SetTextColor(Palette::Navy);
+        DrawCountScale(dc,
+                       figures.marks,
+                       {.labelX = 8,
+                        .labelWidth = 3,
+                        .longMarkFromX = 35,
+                        .shortMarkFromX = 37,
+                        .markToX = 39,
+                        .markColour = Palette::Purple});
+        DrawCountLabel(dc, 8, 350, figures.low, 3);
+
+        DrawNumberBars(dc, figures.bars, Palette::Purple, 41);
+    }
+
+    std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override
+    {
+        const AppState& state = window.State();
+        const FrequencyFigures figures =
+            ComputeFrequencyFigures(state.history.Store().RecentDraws(), state.DrawsToTest);
+        return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {figures.title}), figures.counts);
+    }
+
+    void AddContextMenuItems(AnalysisWindow& window, QMenu& menu) override
+    {
+        menu.addAction(QString::fromLatin1(kHowUnusualTitle), &menu, [&window] { ShowHowUnusual(window); });
+    }
+
+private:
+    static constexpr const char* kHowUnusualTitle = "How Unusual Is This?";
+
+    // The fairness test of the span shown, in plain words.
+    static void ShowHowUnusual(AnalysisWindow& window)
+    {
+        const AppState& state = window.State();
+        const FairnessFigures figures =
+            ComputeFairnessFigures(state.history.Store().DrawArchive(), SpanLength[state.DrawsToTest]);
+        window.App().ShowInformation(
+            &window, QString::fromLatin1(kHowUnusualTitle), QString::fromStdString(FairnessInPlainWords(figures)));
+    }
+};
+
+constexpr KindSetup kSetup{
+    .code = kFrequencyAnalyzer,
+    .caption = "Frequency Analyzer",
+    .menu = "MENU1",
+    .parentKind = kMainWindow,
+    .buttons = kSpanButtonRow,
+    .resetsDrawsToTest = true,
+    .help = {kFrequencyAnalyzerHelp, "DIALOG_1"},
+    .mainMenuHelp = {kFrequencyAnalyzerHelp, "DIALOG_1"},
+    .openedBy = kOpenFrequencyAnalyzer,
+};
+
+}  // namespace
+
+void RegisterFrequencyWindow(WindowModuleRegistry& registry)
+{
+    registry.kinds.Add(kSetup, MakeBehaviourFactory<FrequencyBehaviour>());
+}
+
+}  // namespace varneth
