@@ -66,9 +66,9 @@ endif()
 
 list(REMOVE_DUPLICATES VARNETH_HARDENING_COMPILE_FLAGS)
 list(REMOVE_DUPLICATES VARNETH_HARDENING_LINK_FLAGS)
-list(JOIN VARNETH_HARDENING_COMPILE_FLAGS " " compile_flags)
-list(JOIN VARNETH_HARDENING_LINK_FLAGS " " link_flags)
-message(STATUS "Hardening of the optimized builds: ${compile_flags} ${link_flags}")
+set(all_flags ${VARNETH_HARDENING_COMPILE_FLAGS} ${VARNETH_HARDENING_LINK_FLAGS})
+list(JOIN all_flags " " all_flags)
+message(STATUS "Hardening of the optimized builds: ${all_flags}")
 
 set(optimized "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 add_compile_options("$<${optimized}:${VARNETH_HARDENING_COMPILE_FLAGS}>")
