@@ -16,10 +16,11 @@ PACKAGES=(
   libboost-dev
   fonts-dejavu-core
   # The package and its checks: cpack's Depends (dpkg-shlibdeps, file), the
-  # desktop entry, AppStream and manual page validators.
-  dpkg-dev file desktop-file-utils appstream groff-base
-  # scripts/check-format.
-  clang-format
+  # desktop entry, AppStream and manual page validators, Debian's package
+  # checker and hardening-check (in devscripts).
+  dpkg-dev file desktop-file-utils appstream groff-base lintian devscripts
+  # scripts/check-format; reuse lint, the licence of every file.
+  clang-format reuse
   # The desktop tests: an X server and a window manager of their own, and
   # XTest for their clicks.
   xvfb openbox libxcb-xtest0-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder with the package's prefix (/usr),
-# checks that every file the package delivers is there, and validates the
-# desktop entry and the AppStream metadata as software centres would.
+# checks that every file the package delivers is there, validates the
+# desktop entry and the AppStream metadata as software centres would, and the
+# changelog as dpkg reads it.
 #   check_installed_metadata.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -21,6 +22,7 @@ expected=(
   share/metainfo/org.varneth.analyzer.metainfo.xml
   share/man/man1/varneth-analyzer.1.gz share/man/man1/varneth-report.1.gz
   share/doc/varneth-analyzer/frequency-analyses.png
+  share/doc/varneth-analyzer/copyright share/doc/varneth-analyzer/changelog.gz
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/varneth-analyzer.png")
@@ -39,4 +41,8 @@ for page in varneth-analyzer varneth-report; do
   warnings="$(zcat "$usr/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)"
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
+# The changelog parses as Debian's, its newest entry this version.
+version="$("$build/bin/varneth-report" --version | cut -d' ' -f2)"
+changelog_version="$(zcat "$usr/share/doc/varneth-analyzer/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>&1)"
+[ "$changelog_version" = "$version" ] || fail "changelog.gz: newest entry '$changelog_version', the programs say $version"
 exit "$status"
