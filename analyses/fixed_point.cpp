@@ -1,8 +1,8 @@
 #include "analyses/fixed_point.h"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace varneth {
 namespace {
@@ -34,15 +34,17 @@ std::string FormatFixed(double v, int decimals)
 {
     assert(decimals >= 0 && decimals <= 9);
     const bool negative = std::signbit(v) && v != 0.0;
-    // With 1080 decimals printf writes the exact binary value of any double
-    // (none has more than 1074 fractional digits); rounding that by hand keeps
-    // halves away from zero, where printf's own rounding goes to even.
+    // With 1080 decimals std::to_chars writes the exact binary value of any
+    // double (none has more than 1074 fractional digits); rounding that by
+    // hand keeps halves away from zero, where its own rounding goes to even.
     if (!std::isfinite(v))
         return std::to_string(v);
     constexpr int kExactDecimals = 1080;
     std::string text(kExactDecimals + 320, '\0');
-    const int written = std::snprintf(text.data(), text.size(), "%.*f", kExactDecimals, std::fabs(v));
-    text.resize(static_cast<std::size_t>(written));
+    const char* const end =
+        std::to_chars(text.data(), text.data() + text.size(), std::fabs(v), std::chars_format::fixed, kExactDecimals)
+            .ptr;
+    text.resize(static_cast<std::size_t>(end - text.data()));
     const std::size_t point = text.find('.');
     std::string kept = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(decimals));
     const bool roundUp = text[point + 1 + static_cast<std::size_t>(decimals)] >= '5';

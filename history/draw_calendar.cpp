@@ -1,11 +1,10 @@
 #include "history/draw_calendar.h"
 
-#include <cmath>
+#include <charconv>
+#include <chrono>
 
 namespace varneth {
 namespace {
-
-constexpr std::array<int, 13> kMonthLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Era boundaries of the draw schedule.
 constexpr int kFirstFiveAWeek = 378;  // Tuesday July 5, 1994
@@ -34,79 +33,58 @@ std::string ComposeDate(const DrawDate& date, std::string_view afterWeekday)
     return text;
 }
 
-// Where draw i falls in its schedule era: day `day` (which may run past the
-// month's end) of the era's first month, on the given weekday.
-DrawDate EraDayOf(int i)
+// The day of draw i: its era's first draw day and the days of the era's
+// weekly schedule since then.
+std::chrono::sys_days DrawDay(int i)
 {
-    DrawDate date;
+    using namespace std::chrono;
     if (i < kFirstFiveAWeek) {
-        // Tuesday +0, Thursday +2, Friday +3 from February 1, 1992.
+        // Tuesday +0, Thursday +2, Friday +3 from Tuesday February 4, 1992.
         static constexpr std::array<int, 3> kOffset{0, 2, 3};
-        static constexpr std::array<int, 3> kWeekday{2, 4, 5};
-        date.day = 7 * (i / 3) + 4 + kOffset[i % 3];
-        date.weekday = kWeekday[i % 3];
-        date.month = 2;
-        date.year = 1992;
-    } else if (i < kFirstDaily) {
-        // Tuesday, Thursday, Friday, Sunday, Monday from July 1, 1994.
-        static constexpr std::array<int, 5> kOffset{0, 2, 3, 5, 6};
-        static constexpr std::array<int, 5> kWeekday{2, 4, 5, 0, 1};
-        const int r = i - kFirstFiveAWeek;
-        date.day = 7 * (r / 5) + 5 + kOffset[r % 5];
-        date.weekday = kWeekday[r % 5];
-        date.month = 7;
-        date.year = 1994;
-    } else {
-        // Every day from August 1, 1996.
-        date.day = i - 917;
-        date.weekday = (i - 921) % 7;
-        date.month = 8;
-        date.year = 1996;
+        return sys_days{1992y / February / 4} + days{7 * (i / 3) + kOffset[i % 3]};
     }
-    return date;
+    if (i < kFirstDaily) {
+        // Tuesday, Thursday, Friday, Sunday, Monday from Tuesday July 5, 1994.
+        static constexpr std::array<int, 5> kOffset{0, 2, 3, 5, 6};
+        const int r = i - kFirstFiveAWeek;
+        return sys_days{1994y / July / 5} + days{7 * (r / 5) + kOffset[r % 5]};
+    }
+    // Every day from Wednesday August 7, 1996.
+    return sys_days{1996y / August / 7} + days{i - kFirstDaily};
 }
 
-// Days from March 1 of year 0 to day `n` of a month (n may run past the
-// month's end). Counted from March so that February, with its leap day,
-// ends the year.
-int DayNumber(int year, int month, int n)
+int WeekdayOf(std::chrono::sys_days day)
 {
-    const int y = year - (month <= 2);
-    const int era = y / 400;  // y > 0 throughout
-    const int yearOfEra = y - era * 400;
-    const int shiftedMonth = month + (month > 2 ? -3 : 9);
-    return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * shiftedMonth + 2) / 5 + n - 1;
+    return static_cast<int>(std::chrono::weekday{day}.c_encoding());
+}
+
+std::chrono::year_month MonthOf(int month, int year)
+{
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
 }
 
 }  // namespace
 
 DrawDate DrawDateOf(DrawIndex index)
 {
-    DrawDate date = EraDayOf(index);
-    // The day number as a calendar date, in constant time.
-    const int days = DayNumber(date.year, date.month, date.day);
-    const int dayOfEra = days - (days / 146097) * 146097;
-    const int year = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int dayOfYear = dayOfEra - (365 * year + year / 4 - year / 100);
-    const int monthFromMarch = (5 * dayOfYear + 2) / 153;
-    date.day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-    date.month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    date.year = (days / 146097) * 400 + year + (date.month <= 2);
-    return date;
+    const std::chrono::sys_days day = DrawDay(index);
+    const std::chrono::year_month_day date{day};
+    return DrawDate{WeekdayOf(day),
+                    static_cast<int>(unsigned{date.day()}),
+                    static_cast<int>(unsigned{date.month()}),
+                    static_cast<int>(date.year())};
 }
 
 DrawDate DrawDateAfter(const DrawDate& previous, DrawIndex index)
 {
-    const DrawDate era = EraDayOf(index);
-    const DrawDate previousEra = EraDayOf(index - 1);
-    const int step =
-        DayNumber(era.year, era.month, era.day) - DayNumber(previousEra.year, previousEra.month, previousEra.day);
+    const std::chrono::sys_days day = DrawDay(index);
+    const auto step = static_cast<int>((day - DrawDay(index - 1)).count());
     // Every month has a 28th: up to there only the day moves.
     if (previous.day + step > 28)
         return DrawDateOf(index);
     DrawDate date = previous;
     date.day += step;
-    date.weekday = era.weekday;
+    date.weekday = WeekdayOf(day);
     return date;
 }
 
@@ -133,17 +111,16 @@ std::string FormatChartEnd(DrawIndex i, std::string_view drawDateText)
 
 void WriteIsoDate(const DrawDate& date, char* out)
 {
-    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
-    out[0] = digit(date.year / 1000);
-    out[1] = digit(date.year / 100);
-    out[2] = digit(date.year / 10);
-    out[3] = digit(date.year);
+    const auto twoDigits = [](int value, char* at) {
+        if (value < 10)
+            *at++ = '0';
+        std::to_chars(at, at + 2, value);
+    };
+    std::to_chars(out, out + 4, date.year);
     out[4] = '-';
-    out[5] = digit(date.month / 10);
-    out[6] = digit(date.month);
+    twoDigits(date.month, out + 5);
     out[7] = '-';
-    out[8] = digit(date.day / 10);
-    out[9] = digit(date.day);
+    twoDigits(date.day, out + 8);
 }
 
 std::string FormatIsoDate(const DrawDate& date)
@@ -153,27 +130,16 @@ std::string FormatIsoDate(const DrawDate& date)
     return text;
 }
 
+// The grid only ever shows a draw's month, 1992 to 2083; its tests pin
+// these two for every month from 1901 to 2299.
 int GridMonthLength(int month, int year)
 {
-    if (month == 2) {
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year == 2000;
-        return leap ? 29 : 28;
-    }
-    return kMonthLengths[month];
+    return static_cast<int>(unsigned{(MonthOf(month, year) / std::chrono::last).day()});
 }
 
 int FirstWeekdayColumn(int month, int year)
 {
-    int m = month;
-    int y = year;
-    if (month == 1 || month == 2) {
-        m = month + 12;
-        y = year - 1;
-    }
-    int v = static_cast<int>(std::trunc(y * 1.25)) + static_cast<int>(std::trunc((m - 2) * 2.59));
-    if (y > 2000)
-        v -= static_cast<int>(std::trunc((y - 2000) * 0.01));
-    return (v % 7) + 1;
+    return WeekdayOf(std::chrono::sys_days{MonthOf(month, year) / 1}) + 1;
 }
 
 }  // namespace varneth

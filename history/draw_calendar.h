@@ -56,14 +56,15 @@ std::string FormatChartEnd(DrawIndex i, std::string_view drawDateText);
 // after the weekday name.
 std::string FormatTrendEndDate(const DrawDate& date);
 
-// ISO form of the date, "1992-02-04", as the history file stores it.
+// ISO form of the date, "1992-02-04", as the history file stores it; the
+// year has four digits, as every draw's has.
 std::string FormatIsoDate(const DrawDate& date);
 // The same ten characters written to `out`, without allocating: the history
 // file's reading and writing do this for every draw.
 inline constexpr int kIsoDateLength = 10;
 void WriteIsoDate(const DrawDate& date, char* out);
 
-// Number of days the calendar grid shows for a month (Gregorian February).
+// Number of days the calendar grid shows for a month (Gregorian).
 int GridMonthLength(int month, int year);
 
 // Grid column 1..7 (1 = Sunday) of the first day of a month.

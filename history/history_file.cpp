@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <charconv>
 #include <cstring>
 
 namespace varneth {
@@ -74,15 +75,12 @@ QByteArray SerializeHistory(const std::vector<Draw>& archive)
     p += headerLength;
     *p++ = '\n';
     for (std::size_t i = 0; i < archive.size(); ++i) {
-        char digits[5];
-        int length = 0;
-        for (auto value = static_cast<unsigned>(i); length == 0 || value > 0; value /= 10)
-            digits[length++] = static_cast<char>('0' + value % 10);
-        while (length > 0)
-            *p++ = digits[--length];
+        p = std::to_chars(p, p + 5, static_cast<unsigned>(i)).ptr;
         *p++ = ',';
         WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(i)), p);
         p += kIsoDateLength;
+        // The numbers by hand: digits_bench writes one in 0.94 ns so, in
+        // 1.36 ns with std::to_chars.
         for (const std::uint8_t n : archive[i].numbers) {
             *p++ = ',';
             if (n >= 10)

@@ -1,6 +1,9 @@
 #include "history/draw_calendar.h"
 
+#include <QCryptographicHash>
+
 #include <chrono>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,46 @@ TEST(DrawCalendar, FirstWeekdayColumnIsTheTrueWeekdayOfEveryDrawMonth)
                   static_cast<int>(first.c_encoding()) + 1)
             << static_cast<int>(ym.year()) << "-" << unsigned{ym.month()};
     }
+}
+
+// SHA-256 of a text, in hex.
+std::string Sha256(const std::string& text)
+{
+    return QCryptographicHash::hash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+// Every draw's date, weekday and texts, and its month as the calendar grid
+// shows it, pinned by the digest of what the hand-written day arithmetic
+// gave before the calendar moved onto <chrono>: any date or text that
+// changes, changes the digest.
+TEST(DrawCalendar, EveryDrawDateAndItsTextsStayAsPinned)
+{
+    std::string all;
+    for (int i = 0; i <= kMaxDrawCount; ++i) {
+        const auto index = static_cast<DrawIndex>(i);
+        const DrawDate date = DrawDateOf(index);
+        const std::string text = FormatDrawDate(date);
+        all += std::to_string(date.weekday) + ' ' + std::to_string(date.day) + ' ' + std::to_string(date.month) + ' ' +
+               std::to_string(date.year) + '|' + FormatIsoDate(date) + '|' + text + '|' + FormatTrendEndDate(date) +
+               '|' + FormatChartEnd(index, text) + '|' + std::to_string(GridMonthLength(date.month, date.year)) + ' ' +
+               std::to_string(FirstWeekdayColumn(date.month, date.year)) + '\n';
+    }
+    EXPECT_EQ(Sha256(all), "a4e4e53bf8052d8dee1895dd493f78f9710aa3f28365b5777821e486c967ac00");
+}
+
+// The grid's month arithmetic pinned the same way, far beyond the months a
+// draw reaches: every month from 1901 to 2299.
+TEST(DrawCalendar, GridMonthsStayAsPinnedFrom1901To2299)
+{
+    std::string all;
+    for (int y = 1901; y <= 2299; ++y) {
+        for (int m = 1; m <= 12; ++m)
+            all += std::to_string(GridMonthLength(m, y)) + ' ' + std::to_string(FirstWeekdayColumn(m, y)) + '\n';
+    }
+    EXPECT_EQ(Sha256(all), "650c6a857475c456902b077a13e709f9715a5e3623bed051d993271f1cd7b497");
 }
 
 }  // namespace
