@@ -58,6 +58,9 @@ AnalysisWindow* DesktopTest::Open(int kind)
         ADD_FAILURE() << "window " << kind << " never came up on top: " << Describe(*opened);
         return nullptr;
     }
+    // Its first paint done: under load the window can be on top before the
+    // deferred paint has run, and a test comparing surfaces needs it settled.
+    app->FlushPaints();
     return opened;
 }
 
