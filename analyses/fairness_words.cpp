@@ -66,9 +66,8 @@ std::string HowOften(double p)
     return "about " + std::to_string(inHundred) + " in 100";
 }
 
-}  // namespace
-
-std::string FairnessInPlainWords(const FairnessFigures& f)
+// The verdict, X and p of the span and what p means, ending in a blank line.
+std::string SpreadWords(const FairnessFigures& f)
 {
     const std::string draws = std::to_string(f.draws);
     std::string text = "The last " + draws + " draws: " + std::string(f.verdict) + ".\n\n";
@@ -86,9 +85,90 @@ std::string FairnessInPlainWords(const FairnessFigures& f)
     } else {
         text += ", so this spread is nothing out of the ordinary. Only a p below 0.01 is called unusual.\n\n";
     }
+    return text;
+}
+
+constexpr const char* kNextDrawOdds =
+    "Past counts do not change the odds of the next draw: every number has the same chance, 5 in 39, "
+    "of being among the next five drawn, however often or seldom it came up before.";
+
+std::string Times(int count)
+{
+    return std::to_string(count) + (count == 1 ? " time" : " times");
+}
+
+// Where a chance was simulated, say how.
+std::string Simulated(int runs, std::uint64_t seed)
+{
+    return "simulated with " + WithThousands(runs) + " fair histories, seed " + std::to_string(seed);
+}
+
+}  // namespace
+
+std::string FairnessInPlainWords(const FairnessFigures& f)
+{
+    return SpreadWords(f) + kNextDrawOdds;
+}
+
+std::string HowUnusualInPlainWords(const FairnessFigures& f, const FairnessAudit& audit)
+{
+    const std::string draws = std::to_string(f.draws);
+    const AuditStatistics& s = audit.statistics;
+    std::string text = SpreadWords(f);
+    text += "The hottest number, " + std::to_string(s.hottestNumber) + ", came up " + Times(s.hottestCount) +
+            "; some number goes that high in " + HowOften(audit.tests[kHottestTest].pSimulated) +
+            " of all stretches of " + draws + " fair draws (" + ShownP(audit.tests[kHottestTest].pSimulated) +
+            "). The coldest, " + std::to_string(s.coldestNumber) + ", came up " + Times(s.coldestCount) +
+            "; some number stays that low in " + HowOften(audit.tests[kColdestTest].pSimulated) + " of them (" +
+            ShownP(audit.tests[kColdestTest].pSimulated) + "; both " + Simulated(audit.runs, audit.seed) + ").\n\n";
+    if (audit.numbersLowerTail < kUnusualBelow) {
+        text +=
+            "The counts are also suspiciously even: a fair game spreads them more unevenly than this in 99 "
+            "of 100 stretches of " +
+            draws + " draws.\n\n";
+    }
     text +=
-        "Past counts do not change the odds of the next draw: every number has the same chance, 5 in 39, "
-        "of being among the next five drawn, however often or seldom it came up before.";
+        "Checking several spans or dates makes an \"unusual\" somewhere more likely than 1 in 100: each look is "
+        "another chance for a fair game to cross the line. The fairness audit (right-click the main window) "
+        "allows for that.\n\n";
+    return text + kNextDrawOdds;
+}
+
+std::string PairChanceInPlainWords(const PairChance& c)
+{
+    const std::string draws = std::to_string(c.draws);
+    const std::string tested = std::to_string(c.tested);
+    if (c.count <= 0) {
+        return "In the last " + draws + " draws, " + tested +
+               " never came up together with another number, so no partner stands out.\n\n" +
+               "Past draws do not change the odds of the next one: every pair of numbers has the same "
+               "chance, 10 in 741, of being drawn together.";
+    }
+    std::string text = "In the last " + draws + " draws, " + tested + " came up most often with " +
+                       std::to_string(c.partner) + ": " + Times(c.count) + ", where a fair game averages " +
+                       Printed("%.2f", c.expected) + " for any one pair.\n\n";
+    text += "For this one pair, a fair game gives " + Times(c.count) + " or more in " + HowOften(c.onePair) +
+            " of all stretches of " + draws + " draws (" + ShownP(c.onePair) + ", exact). ";
+    text += "But there are 741 pairs to look at, and some pair reaches " + Times(c.count) + " in " +
+            HowOften(c.somePair) + " of them (" + ShownP(c.somePair) + ", " + Simulated(c.runs, c.seed) +
+            "): that is the fairer measure of how striking this partner is.\n\n";
+    text +=
+        "Past draws do not change the odds of the next one: every pair of numbers has the same chance, 10 in 741, "
+        "of being drawn together.";
+    return text;
+}
+
+std::string AbsenceChanceInPlainWords(const AbsenceChance& c)
+{
+    const std::string absent = std::to_string(c.absent);
+    std::string text = "The longest absence now: " + std::to_string(c.number) + ", not drawn for " + absent +
+                       (c.absent == 1 ? " draw" : " draws") + " (over all " + std::to_string(c.draws) +
+                       " draws of the history).\n\n";
+    text += "Some number of the 39 goes undrawn that long in " + HowOften(c.p) + " of all stretches of " + absent +
+            " fair draws (" + ShownP(c.p) + ", exact).\n\n";
+    text +=
+        "An absent number is not due: its chance of being among the next five drawn is 5 in 39, as it is for "
+        "every number, however long it has waited.";
     return text;
 }
 

@@ -17,6 +17,7 @@ namespace varneth {
 namespace {
 
 const char* const kSavePictureTitle = "Save Picture As";
+const char* const kHowUnusualTitle = "How Unusual Is This?";
 
 QByteArray PngBytes(const QImage& picture)
 {
@@ -48,6 +49,14 @@ QMenu* OpenContextMenu(AnalysisWindow& window, const QPoint& globalPos)
     }
     menu->popup(globalPos);
     return menu;
+}
+
+void AddHowUnusualItem(AnalysisWindow& window, QMenu& menu, std::function<std::string(const AnalysisWindow&)> words)
+{
+    menu.addAction(QString::fromLatin1(kHowUnusualTitle), &menu, [&window, words = std::move(words)] {
+        window.App().ShowInformation(
+            &window, QString::fromLatin1(kHowUnusualTitle), QString::fromStdString(words(window)));
+    });
 }
 
 void CopyPicture(const AnalysisWindow& window)

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class QMenu;
 class QPoint;
@@ -18,6 +20,10 @@ class AnalysisWindow;
 // menu is offered while a modal dialog is open, nor by a window without
 // items. Returns the menu shown, which deletes itself once closed, or null.
 QMenu* OpenContextMenu(AnalysisWindow& window, const QPoint& globalPos);
+
+// "How Unusual Is This?", a window's own item: shows the text `words` gives
+// when picked, changing nothing.
+void AddHowUnusualItem(AnalysisWindow& window, QMenu& menu, std::function<std::string(const AnalysisWindow&)> words);
 
 // "Copy Picture": the client area as render draws it, at ratio 1, to the
 // clipboard as an image, offered as PNG too.

@@ -8,6 +8,7 @@
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
+#include "shell/fairness_audit_dialog.h"
 #include "shell/history_transfer.h"
 #include "shell/window_modules.h"
 
@@ -103,6 +104,7 @@ void MainWindowBehaviour::AddContextMenuItems(AnalysisWindow& window, QMenu& men
         return;
     menu.addAction(QStringLiteral("Import Draws..."), &menu, [&window] { ImportDraws(window); });
     menu.addAction(QStringLiteral("Export History..."), &menu, [&window] { ExportHistory(window); });
+    menu.addAction(QStringLiteral("Fairness Audit..."), &menu, [&window] { OpenFairnessAudit(window); });
 }
 
 void RegisterMainWindow(WindowModuleRegistry& registry)

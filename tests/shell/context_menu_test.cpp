@@ -2,7 +2,9 @@
 // figures to the clipboard or a file, changing nothing in the program.
 #include "shell/context_menu.h"
 #include "analyses/fairness.h"
+#include "analyses/fairness_audit.h"
 #include "analyses/fairness_words.h"
+#include "analyses/window_chances.h"
 #include "tests/support/context_menu_probe.h"
 #include "tests/support/shell_test.h"
 
@@ -75,7 +77,7 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
     ASSERT_NE(menu, nullptr);
     QStringList expected{
         QStringLiteral("Copy Picture"), QStringLiteral("Copy Figures"), QStringLiteral("Save Picture As...")};
-    if (GetParam() == kFrequencyAnalyzer)
+    if (GetParam() == kFrequencyAnalyzer || GetParam() == kConjunctionAnalyzer || GetParam() == kOverdueChart)
         expected << QStringLiteral("How Unusual Is This?");
     EXPECT_EQ(ItemTexts(*menu), expected);
     EXPECT_TRUE(menu->isVisible());
@@ -84,12 +86,15 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
 INSTANTIATE_TEST_SUITE_P(AnalysisDateAndEntryWindows, MenuOfEveryWindow, ::testing::Range(1, kDrawEntry + 1),
                          [](const auto& param) { return "Kind" + std::to_string(param.param); });
 
-TEST_F(ContextMenu, TheMainWindowOffersImportAndExportOnlyWhileNoOtherWindowIsOpen)
+TEST_F(ContextMenu, TheMainWindowOffersImportExportAndAuditOnlyWhileNoOtherWindowIsOpen)
 {
     AnalysisWindow& main = Open(kMainWindow);
     QMenu* menu = RightClick(main);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(ItemTexts(*menu), (QStringList{QStringLiteral("Import Draws..."), QStringLiteral("Export History...")}));
+    EXPECT_EQ(ItemTexts(*menu),
+              (QStringList{QStringLiteral("Import Draws..."),
+                           QStringLiteral("Export History..."),
+                           QStringLiteral("Fairness Audit...")}));
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const int kind : {kFrequencyAnalyzer, kEntrySelect, kDrawEntry}) {
@@ -109,15 +114,45 @@ TEST_F(ContextMenu, HowUnusualIsThisTellsTheFairnessOfTheSpanShown)
     AnalysisWindow& window = Open(kFrequencyAnalyzer);
     Click(window, 719);  // the past 50 draws
     Pick(window, QStringLiteral("How Unusual Is This?"));
-    const FairnessFigures figures = ComputeFairnessFigures(State().history.Store().DrawArchive(), 50);
-    EXPECT_EQ(
-        informations,
-        (QStringList{QStringLiteral("How Unusual Is This?"), QString::fromStdString(FairnessInPlainWords(figures))}));
+    const std::vector<Draw>& archive = State().history.Store().DrawArchive();
+    const FairnessFigures figures = ComputeFairnessFigures(archive, 50);
+    const std::optional<FairnessAudit> audit = ComputeFairnessAudit(archive, 50, 10000, 1);
+    ASSERT_TRUE(audit);
+    EXPECT_EQ(informations,
+              (QStringList{QStringLiteral("How Unusual Is This?"),
+                           QString::fromStdString(HowUnusualInPlainWords(figures, *audit))}));
     EXPECT_TRUE(informations.value(1).startsWith(QStringLiteral("The last 50 draws: ")))
         << informations.value(1).toStdString();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(State().WindowState, kFrequencyAnalyzer);
     EXPECT_EQ(State().DrawsToTest, 3);
+}
+
+TEST_F(ContextMenu, HowUnusualIsThisTellsTheTopPartnerAndTheLongestAbsence)
+{
+    QStringList informations;
+    app->SetInformationRunner(
+        [&informations](QWidget*, const QString& title, const QString& text) { informations << title << text; });
+    Main();
+    State().TestedNumber = 17;
+    AnalysisWindow& conjunction = Open(kConjunctionAnalyzer);
+    Click(conjunction, 718);  // the past 100 draws
+    Pick(conjunction, QStringLiteral("How Unusual Is This?"));
+    const std::vector<Draw>& archive = State().history.Store().DrawArchive();
+    EXPECT_EQ(informations,
+              (QStringList{QStringLiteral("How Unusual Is This?"),
+                           QString::fromStdString(PairChanceInPlainWords(ComputePairChance(archive, 17, 100)))}));
+    EXPECT_TRUE(informations.value(1).startsWith(QStringLiteral("In the last 100 draws, 17 came up most often with ")))
+        << informations.value(1).toStdString();
+    Click(conjunction, 1013);
+
+    informations.clear();
+    Pick(Open(kOverdueChart), QStringLiteral("How Unusual Is This?"));
+    EXPECT_EQ(informations,
+              (QStringList{QStringLiteral("How Unusual Is This?"),
+                           QString::fromStdString(AbsenceChanceInPlainWords(ComputeAbsenceChance(archive)))}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(State().WindowState, kOverdueChart);
 }
 
 TEST_F(ContextMenu, NoneIsOfferedWhileADialogIsOpen)

@@ -19,6 +19,7 @@ std::span<const ReportCommand> ReportCommands()
         ReportCommand{"trend", "--from I --number N", RunTrend, true},
         ReportCommand{"check", "N1 N2 N3 N4 N5 [--from I] [--to J]", RunCheck, true},
         ReportCommand{"fairness", "[--span 200|100|50|25|10|all]", RunFairness, true},
+        ReportCommand{"audit", "[--span 200|100|50|25|10|all] [--runs N] [--seed S]", RunAudit, true},
         ReportCommand{"import", "RESULTS [--dry-run]", RunImport},
         ReportCommand{"render", kRenderUsage, RunRender, true},
     };

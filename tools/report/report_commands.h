@@ -32,6 +32,7 @@ int RunChart(ReportContext&);
 int RunTrend(ReportContext&);
 int RunCheck(ReportContext&);
 int RunFairness(ReportContext&);
+int RunAudit(ReportContext&);
 int RunImport(ReportContext&);
 // Hands render over to varneth-render, which runs RenderWindow.
 int RunRender(ReportContext&);

@@ -5,13 +5,17 @@
 #include "windows/analyses/analysis_windows.h"
 
 #include "analyses/conjunction_analysis.h"
+#include "analyses/fairness_words.h"
 #include "analyses/figure_tables.h"
+#include "analyses/window_chances.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
+#include "history/span_tables.h"
 #include "history/text_fields.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
+#include "shell/context_menu.h"
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 #include "windows/analyses/number_axis_painter.h"
@@ -84,6 +88,15 @@ public:
         const std::string number = "Number " + std::to_string(tested);
         return NumberCountTable(FigureTitle(window.windowTitle().toStdString(), {number, figures.title}),
                                 figures.counts);
+    }
+
+    void AddContextMenuItems(AnalysisWindow& window, QMenu& menu) override
+    {
+        AddHowUnusualItem(window, menu, [this](const AnalysisWindow& shown) {
+            const AppState& state = shown.State();
+            return PairChanceInPlainWords(ComputePairChance(
+                state.history.Store().DrawArchive(), ShownNumber(state), SpanLength[state.DrawsToTest]));
+        });
     }
 
     // The number the chart shows: the pending click's, else the tested number.

@@ -5,6 +5,7 @@
 #include "windows/analyses/analysis_windows.h"
 
 #include "analyses/fairness.h"
+#include "analyses/fairness_audit.h"
 #include "analyses/fairness_words.h"
 #include "analyses/figure_tables.h"
 #include "analyses/frequency_analysis.h"
@@ -13,13 +14,11 @@
 #include "history/span_tables.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
-#include "shell/analyzer_app.h"
 #include "shell/app_state.h"
+#include "shell/context_menu.h"
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 #include "windows/analyses/number_axis_painter.h"
-
-#include <QMenu>
 
 namespace varneth {
 namespace {
@@ -62,20 +61,15 @@ public:
 
     void AddContextMenuItems(AnalysisWindow& window, QMenu& menu) override
     {
-        menu.addAction(QString::fromLatin1(kHowUnusualTitle), &menu, [&window] { ShowHowUnusual(window); });
-    }
-
-private:
-    static constexpr const char* kHowUnusualTitle = "How Unusual Is This?";
-
-    // The fairness test of the span shown, in plain words.
-    static void ShowHowUnusual(AnalysisWindow& window)
-    {
-        const AppState& state = window.State();
-        const FairnessFigures figures =
-            ComputeFairnessFigures(state.history.Store().DrawArchive(), SpanLength[state.DrawsToTest]);
-        window.App().ShowInformation(
-            &window, QString::fromLatin1(kHowUnusualTitle), QString::fromStdString(FairnessInPlainWords(figures)));
+        AddHowUnusualItem(window, menu, [](const AnalysisWindow& shown) {
+            // The fairness test of the span shown and its extremes against fair histories.
+            const std::vector<Draw>& archive = shown.State().history.Store().DrawArchive();
+            const int draws = SpanLength[shown.State().DrawsToTest];
+            const FairnessFigures figures = ComputeFairnessFigures(archive, draws);
+            const std::optional<FairnessAudit> audit =
+                ComputeFairnessAudit(archive, draws, kDefaultAuditRuns, kDefaultAuditSeed);
+            return audit ? HowUnusualInPlainWords(figures, *audit) : FairnessInPlainWords(figures);
+        });
     }
 };
 

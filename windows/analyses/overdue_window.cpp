@@ -2,13 +2,16 @@
 // by its recency-weighted drawings over the last 200 draws.
 #include "windows/analyses/analysis_windows.h"
 
+#include "analyses/fairness_words.h"
 #include "analyses/figure_tables.h"
 #include "analyses/overdue_analysis.h"
+#include "analyses/window_chances.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/app_state.h"
+#include "shell/context_menu.h"
 #include "shell/window_modules.h"
 #include "windows/analyses/number_axis_painter.h"
 
@@ -46,6 +49,13 @@ public:
     {
         return OverdueTable(FigureTitle(window.windowTitle().toStdString(), {"Past 200 Draws"}),
                             ComputeOverdueFigures(window.State().history.Store().RecentDraws()));
+    }
+
+    void AddContextMenuItems(AnalysisWindow& window, QMenu& menu) override
+    {
+        AddHowUnusualItem(window, menu, [](const AnalysisWindow& shown) {
+            return AbsenceChanceInPlainWords(ComputeAbsenceChance(shown.State().history.Store().DrawArchive()));
+        });
     }
 };
 

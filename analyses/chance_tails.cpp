@@ -1,0 +1,77 @@
+#include "analyses/chance_tails.h"
+
+#include <boost/math/distributions/binomial.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace varneth {
+namespace {
+
+constexpr int kNumbers = 39;
+constexpr int kDrawn = 5;
+
+long double Choose(int n, int k)
+{
+    long double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return c;
+}
+
+}  // namespace
+
+double NormalTwoSidedTail(double z)
+{
+    return std::erfc(std::fabs(z) / std::sqrt(2.0));
+}
+
+double BinomialUpperTail(int k, int n, double p)
+{
+    if (k <= 0)
+        return 1;
+    if (k > n)
+        return 0;
+    const boost::math::binomial_distribution<double> distribution(n, p);
+    return boost::math::cdf(boost::math::complement(distribution, k - 1));
+}
+
+double BinomialTwoSided(int k, int n, double p)
+{
+    const boost::math::binomial_distribution<double> distribution(n, p);
+    const double atMost = boost::math::cdf(distribution, k);
+    return std::min(1.0, 2 * std::min(atMost, BinomialUpperTail(k, n, p)));
+}
+
+double AbsenceTail(int draws)
+{
+    if (draws <= 0)
+        return 1;
+    // The terms alternate and, for short stretches, nearly cancel: summed in
+    // long double the sum keeps about nine digits even at one draw.
+    const long double all = Choose(kNumbers, kDrawn);
+    long double sum = 0;
+    for (int j = 1; j <= kNumbers - kDrawn; ++j) {
+        const long double term = Choose(kNumbers, j) * std::pow(Choose(kNumbers - j, kDrawn) / all, draws);
+        sum += j % 2 == 1 ? term : -term;
+    }
+    return std::clamp(static_cast<double>(sum), 0.0, 1.0);
+}
+
+std::vector<double> HolmAdjusted(const std::vector<double>& p)
+{
+    std::vector<std::size_t> order(p.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&p](std::size_t a, std::size_t b) { return p[a] < p[b]; });
+    std::vector<double> adjusted(p.size());
+    double floor = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const double scaled = std::min(1.0, static_cast<double>(order.size() - k) * p[order[k]]);
+        floor = std::max(floor, scaled);
+        adjusted[order[k]] = floor;
+    }
+    return adjusted;
+}
+
+}  // namespace varneth

@@ -1,0 +1,176 @@
+#include "analyses/fair_simulation.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace varneth {
+namespace {
+
+constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ull;
+
+// splitmix64's output function: a bijection that scatters nearby inputs.
+std::uint64_t Mix64(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t SplitMix(std::uint64_t& state)
+{
+    state += kGoldenGamma;
+    return Mix64(state);
+}
+
+// About this many draws per share of the work, so a cancel is seen within
+// a millisecond or so and the shares balance over the threads.
+constexpr int kDrawsPerShare = 1 << 16;
+
+}  // namespace
+
+FairDrawSource::FairDrawSource(std::uint64_t seed, std::uint64_t run)
+{
+    std::uint64_t mixer = Mix64(seed ^ Mix64(run + kGoldenGamma));
+    for (auto& word : state_)
+        word = SplitMix(mixer);
+}
+
+std::uint64_t FairDrawSource::Next()
+{
+    const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = std::rotl(state_[3], 45);
+    return result;
+}
+
+std::uint32_t FairDrawSource::Next32()
+{
+    if (hasSpare_) {
+        hasSpare_ = false;
+        return static_cast<std::uint32_t>(spare_ >> 32);
+    }
+    spare_ = Next();
+    hasSpare_ = true;
+    return static_cast<std::uint32_t>(spare_);
+}
+
+int FairDrawSource::Below39()
+{
+    // Lemire's multiply-and-reject: exactly uniform over 0..38.
+    constexpr std::uint32_t kRange = 39;
+    constexpr std::uint32_t kRejectBelow = static_cast<std::uint32_t>(-kRange) % kRange;
+    std::uint64_t product = static_cast<std::uint64_t>(Next32()) * kRange;
+    while (static_cast<std::uint32_t>(product) < kRejectBelow)
+        product = static_cast<std::uint64_t>(Next32()) * kRange;
+    return static_cast<int>(product >> 32);
+}
+
+DrawMask FairDrawSource::NextDraw()
+{
+    // A number already taken is drawn again: every ordered five of distinct
+    // numbers is equally likely, so every set is.
+    DrawMask mask = 0;
+    int taken = 0;
+    while (taken < 5) {
+        const DrawMask bit = DrawMask{1} << (Below39() + 1);
+        taken += (mask & bit) == 0;
+        mask |= bit;
+    }
+    return mask;
+}
+
+std::optional<SimulationTally> SimulateFairHistories(int draws, int runs, std::uint64_t seed, const AuditKeys& observed,
+                                                     const SimulationControl& control)
+{
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = std::clamp(control.threads > 0 ? control.threads : cores, 1, std::max(1, runs));
+    const int share = std::clamp(kDrawsPerShare / std::max(1, draws), 1, std::max(1, runs / (threads * 8)));
+
+    std::atomic<int> nextRun{0};
+    std::atomic<int> runsDone{0};
+    std::atomic<bool> stopped{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    int working = threads;
+    std::vector<SimulationTally> tallies(static_cast<std::size_t>(threads));
+
+    const auto cancelled = [&control] {
+        return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
+    };
+    const auto work = [&](SimulationTally& tally) {
+        StatisticsTally history;
+        for (;;) {
+            if (cancelled()) {
+                stopped = true;
+                break;
+            }
+            const int first = nextRun.fetch_add(share);
+            if (first >= runs)
+                break;
+            const int last = std::min(runs, first + share);
+            for (int run = first; run < last; ++run) {
+                FairDrawSource source(seed, static_cast<std::uint64_t>(run));
+                history.Reset();
+                for (int d = 0; d < draws; ++d)
+                    history.Add(source.NextDraw());
+                const AuditStatistics s = history.Finish();
+                const AuditKeys keys = ExtremenessKeys(s);
+                for (int test = 0; test < kAuditTestCount; ++test)
+                    tally.atLeastAsExtreme[test] += keys[test] >= observed[test];
+                tally.hottestSum += s.hottestCount;
+                tally.coldestSum += s.coldestCount;
+                tally.topPairSum += s.topPairCount;
+                tally.absenceSum += s.absentDraws;
+            }
+            runsDone += last - first;
+        }
+        const std::lock_guard lock(mutex);
+        --working;
+        finished.notify_all();
+    };
+
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
+    for (auto& tally : tallies)
+        workers.emplace_back(work, std::ref(tally));
+    {
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&working] { return working == 0; })) {
+            if (control.progress) {
+                lock.unlock();
+                control.progress(runsDone.load(), runs);
+                lock.lock();
+            }
+        }
+    }
+    for (auto& worker : workers)
+        worker.join();
+    if (stopped || cancelled())
+        return std::nullopt;
+
+    SimulationTally total;
+    total.runs = runs;
+    for (const SimulationTally& tally : tallies) {
+        for (int test = 0; test < kAuditTestCount; ++test)
+            total.atLeastAsExtreme[test] += tally.atLeastAsExtreme[test];
+        total.hottestSum += tally.hottestSum;
+        total.coldestSum += tally.coldestSum;
+        total.topPairSum += tally.topPairSum;
+        total.absenceSum += tally.absenceSum;
+    }
+    if (control.progress)
+        control.progress(runs, runs);
+    return total;
+}
+
+}  // namespace varneth
