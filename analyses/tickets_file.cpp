@@ -3,7 +3,6 @@
 #include "history/draw_fields.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -84,8 +83,8 @@ TicketsRead ReadTicketsFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refuse(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return ParseTickets(file.readAll(), QFileInfo(path).fileName());
+        return Refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    return ParseTickets(file.readAll(), path);
 }
 
 }  // namespace varneth

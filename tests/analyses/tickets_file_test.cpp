@@ -99,7 +99,7 @@ TEST(TicketsFile, AFileThatCannotBeReadIsRefused)
     const QString path = dir.filePath(QStringLiteral("missing.txt"));
     const TicketsRead read = ReadTicketsFile(path);
     EXPECT_TRUE(read.Refused());
-    EXPECT_TRUE(read.refusal.startsWith(path + QStringLiteral(": "))) << read.refusal.toStdString();
+    EXPECT_TRUE(read.refusal.startsWith(path + QStringLiteral(": cannot be read: "))) << read.refusal.toStdString();
 }
 
 }  // namespace
