@@ -43,17 +43,35 @@ const std::vector<NumberMask>& PossibleDraws()
 
 using BestCounts = std::array<std::int64_t, 6>;
 
-// The best ticket's hits counted over draws[begin..end).
+// The scan is all popcounts: on x86-64 it is built twice, with the processor's
+// popcount instruction and without (as the baseline x86-64 has none), and the
+// loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VARNETH_WITH_POPCOUNT_INSTRUCTION __attribute__((target_clones("popcnt", "default")))
+#else
+#define VARNETH_WITH_POPCOUNT_INSTRUCTION
+#endif
+
+// The best ticket's hits counted over draws[begin..end). The draws go a block
+// at a time, every ticket over the block in turn, so that the inner loop runs
+// over a row of draws for one ticket.
+VARNETH_WITH_POPCOUNT_INSTRUCTION
 BestCounts CountBest(const std::vector<NumberMask>& draws, std::size_t begin, std::size_t end,
                      const std::vector<NumberMask>& tickets)
 {
+    constexpr std::size_t kBlock = 2048;
     BestCounts counts{};
-    for (std::size_t i = begin; i < end; ++i) {
-        const NumberMask draw = draws[i];
-        int best = 0;
-        for (const NumberMask ticket : tickets)
-            best = std::max(best, std::popcount(draw & ticket));
-        ++counts[static_cast<std::size_t>(best)];
+    std::array<std::uint8_t, kBlock> best{};
+    for (std::size_t first = begin; first < end; first += kBlock) {
+        const std::size_t size = std::min(kBlock, end - first);
+        const NumberMask* block = draws.data() + first;
+        std::fill(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(size), std::uint8_t{0});
+        for (const NumberMask ticket : tickets) {
+            for (std::size_t i = 0; i < size; ++i)
+                best[i] = std::max(best[i], static_cast<std::uint8_t>(std::popcount(block[i] & ticket)));
+        }
+        for (std::size_t i = 0; i < size; ++i)
+            ++counts[best[i]];
     }
     return counts;
 }
