@@ -9,6 +9,7 @@
 #include "shell/analyzer_app.h"
 #include "shell/app_state.h"
 #include "shell/history_transfer.h"
+#include "shell/tickets_dialog.h"
 #include "shell/window_modules.h"
 
 #include <QMenu>
@@ -103,6 +104,7 @@ void MainWindowBehaviour::AddContextMenuItems(AnalysisWindow& window, QMenu& men
         return;
     menu.addAction(QStringLiteral("Import Draws..."), &menu, [&window] { ImportDraws(window); });
     menu.addAction(QStringLiteral("Export History..."), &menu, [&window] { ExportHistory(window); });
+    menu.addAction(QStringLiteral("Check Tickets..."), &menu, [&window] { CheckTickets(window); });
 }
 
 void RegisterMainWindow(WindowModuleRegistry& registry)

@@ -84,12 +84,15 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
 INSTANTIATE_TEST_SUITE_P(AnalysisDateAndEntryWindows, MenuOfEveryWindow, ::testing::Range(1, kDrawEntry + 1),
                          [](const auto& param) { return "Kind" + std::to_string(param.param); });
 
-TEST_F(ContextMenu, TheMainWindowOffersImportAndExportOnlyWhileNoOtherWindowIsOpen)
+TEST_F(ContextMenu, TheMainWindowOffersImportExportAndTicketsOnlyWhileNoOtherWindowIsOpen)
 {
     AnalysisWindow& main = Open(kMainWindow);
     QMenu* menu = RightClick(main);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(ItemTexts(*menu), (QStringList{QStringLiteral("Import Draws..."), QStringLiteral("Export History...")}));
+    EXPECT_EQ(ItemTexts(*menu),
+              (QStringList{QStringLiteral("Import Draws..."),
+                           QStringLiteral("Export History..."),
+                           QStringLiteral("Check Tickets...")}));
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const int kind : {kFrequencyAnalyzer, kEntrySelect, kDrawEntry}) {

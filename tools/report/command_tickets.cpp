@@ -3,11 +3,14 @@
 #include "tools/report/report_commands.h"
 
 #include "analyses/ticket_set.h"
+#include "analyses/ticket_set_tables.h"
 #include "analyses/tickets_file.h"
 #include "history/draw_calendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace varneth::report {
 namespace {
@@ -39,11 +42,6 @@ TicketsOptions ReadTicketsOptions(ReportContext& context)
 QString Iso(DrawIndex index)
 {
     return QString::fromStdString(FormatIsoDate(DrawDateOf(index)));
-}
-
-QString Plural(qsizetype count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
 template <typename Values>
@@ -87,38 +85,46 @@ void PrintJsonFigures(const std::vector<Draw>& tickets, const TicketSetOdds& odd
     });
 }
 
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The title, then the header and the rows in columns, each cell right-aligned
+// under its header.
+void PrintAligned(const FigureTable& table)
+{
+    PrintLine(Text(table.title) + QLatin1Char(':'));
+    std::vector<qsizetype> widths;
+    for (const std::string& name : table.header)
+        widths.push_back(static_cast<qsizetype>(name.size()));
+    for (const auto& row : table.rows) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], static_cast<qsizetype>(row[c].size()));
+    }
+    const auto printRow = [&widths](const std::vector<std::string>& cells) {
+        QStringList line;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            line << Text(cells[c]).rightJustified(widths[c]);
+        PrintLine(line.join(QStringLiteral("  ")));
+    };
+    printRow(table.header);
+    for (const auto& row : table.rows)
+        printRow(row);
+}
+
 void PrintTables(const TicketSetOdds& odds, const TicketSetHistory& history)
 {
-    PrintLine(QStringLiteral("%1 holding %2; over all %3 possible draws:")
-                  .arg(Plural(odds.tickets, "ticket", "tickets"), Plural(odds.distinctNumbers, "number", "numbers"))
-                  .arg(kPossibleDraws));
-    PrintLine(QStringLiteral("best hits  possible draws  chance of this or more"));
-    for (std::size_t k = 0; k < odds.best.size(); ++k)
-        PrintLine(QStringLiteral("%1  %2  %3").arg(k, 9).arg(odds.best[k], 14).arg(odds.atLeast[k], 22, 'g', 6));
-    PrintLine(QStringLiteral("On average the tickets share %1 numbers with a draw (%2 x 25/39).")
-                  .arg(odds.expectedHits, 0, 'f', 4)
-                  .arg(odds.tickets));
+    PrintAligned(TicketSetOddsTable(odds));
+    PrintLine(Text(TicketSetAverageText(odds)));
     PrintLine(QString());
-    PrintLine(QStringLiteral("Over draws %1 to %2 (%3, %4 to %5):")
-                  .arg(history.from)
-                  .arg(history.to)
-                  .arg(Plural(history.draws, "draw", "draws"), Iso(history.from), Iso(history.to)));
-    PrintLine(QStringLiteral("hits  ticket-draws  a fair game's average  draws by the best ticket"));
-    for (std::size_t k = 0; k < history.hits.size(); ++k) {
-        PrintLine(QStringLiteral("%1  %2  %3  %4")
-                      .arg(k, 4)
-                      .arg(history.hits[k], 12)
-                      .arg(history.expected[k], 21, 'f', 4)
-                      .arg(history.best[k], 24));
+    PrintAligned(TicketSetHistoryTable(history));
+    if (!history.wins.empty()) {
+        PrintLine(QString());
+        PrintAligned(TicketSetWinsTable(history));
     }
-    if (!history.wins.empty())
-        PrintLine(QStringLiteral("index  date        ticket  hits"));
-    for (const TicketSetWin& win : history.wins)
-        PrintLine(
-            QStringLiteral("%1  %2  %3  %4").arg(win.index, 5).arg(Iso(win.index)).arg(win.ticket, 6).arg(win.hits, 4));
     PrintLine(QString());
-    PrintLine(
-        QString::fromLatin1(kTicketSetInPlainWords.data(), static_cast<qsizetype>(kTicketSetInPlainWords.size())));
+    PrintLine(Text(kTicketSetInPlainWords));
 }
 
 }  // namespace
