@@ -7,28 +7,40 @@
 namespace varneth {
 namespace {
 
-// Every divisor of SpanDivisor divides 300, so the weighted counts are whole
-// multiples of 1/300 and the ratings are computed exactly in those units; the
-// constant 1/195 that each piece subtracts is the same for every number and
-// cancels in the shift that puts the hottest number at 0.
-constexpr int kUnitsPerRating = 300;
+// The ratings are computed exactly in units of 1/300; the constant 1/195 that
+// each piece subtracts is the same for every number and cancels in the shift
+// that puts the hottest number at 0.
+constexpr int kUnitsPerRating = kOverdueUnitsPerRating;
 
 }  // namespace
+
+int OverdueUnitsPerDrawing(int piece)
+{
+    return piece * kUnitsPerRating / SpanDivisor[piece];
+}
+
+OverdueWeights OverdueRatingUnits(const OverdueWeights& weighted)
+{
+    const int hottest = *std::max_element(weighted.begin() + kLowestNumber, weighted.end());
+    OverdueWeights ratings{};
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+        ratings[n] = hottest - weighted[n];
+    return ratings;
+}
 
 OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
 {
     OverdueFigures f;
-    std::array<int, kHighestNumber + 1> weighted{};  // 300 x W(n)
+    OverdueWeights weighted{};
     for (int s = 1; s <= kSpanCount; ++s) {
         const NumberCounts counts = CountRecentNumbers(recent, SpanStart[s], SpanStart[s + 1] - 1);
-        const int unitsPerDrawing = s * kUnitsPerRating / SpanDivisor[s];
+        const int unitsPerDrawing = OverdueUnitsPerDrawing(s);
         for (int n = kLowestNumber; n <= kHighestNumber; ++n)
             weighted[n] += unitsPerDrawing * counts[n];
     }
-    const int hottest = *std::max_element(weighted.begin() + kLowestNumber, weighted.end());
+    f.valueUnits = OverdueRatingUnits(weighted);
     int spreadUnits = 0;
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-        f.valueUnits[n] = hottest - weighted[n];
         f.values[n] = static_cast<double>(f.valueUnits[n]) / kUnitsPerRating;
         spreadUnits = std::max(spreadUnits, f.valueUnits[n]);
     }

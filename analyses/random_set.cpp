@@ -30,9 +30,8 @@ std::uint32_t SeedFromClock()
     return SeedFromTimeOfDay(local.tm_hour, local.tm_min, local.tm_sec, hundredths);
 }
 
-RandomSet MakeRandomSetFromSeed(std::uint32_t seed)
+RandomSet DrawRandomSet(RandomSource& source)
 {
-    RandomSource source(seed);
     RandomSet set{};
     for (int i = 0; i < 5; ++i) {
         bool taken = true;
@@ -44,6 +43,12 @@ RandomSet MakeRandomSetFromSeed(std::uint32_t seed)
         }
     }
     return set;
+}
+
+RandomSet MakeRandomSetFromSeed(std::uint32_t seed)
+{
+    RandomSource source(seed);
+    return DrawRandomSet(source);
 }
 
 RandomSet MakeRandomSet()

@@ -30,8 +30,10 @@ std::uint32_t SeedFromTimeOfDay(int hour, int minute, int second, int hundredths
 // The seed from the local time of day now.
 std::uint32_t SeedFromClock();
 
-// Draws five numbers 1..39 from a source seeded with `seed`; a number already
-// taken is drawn again for the same position.
+// Draws five numbers 1..39 from `source`; a number already taken is drawn
+// again for the same position.
+RandomSet DrawRandomSet(RandomSource& source);
+// The set a source seeded with `seed` draws first.
 RandomSet MakeRandomSetFromSeed(std::uint32_t seed);
 // A new set seeded from the clock.
 RandomSet MakeRandomSet();

@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "shell/fairness_audit_dialog.h"
 #include "shell/history_transfer.h"
+#include "shell/tickets_dialog.h"
 #include "shell/window_modules.h"
 
 #include <QMenu>
@@ -105,6 +106,7 @@ void MainWindowBehaviour::AddContextMenuItems(AnalysisWindow& window, QMenu& men
     menu.addAction(QStringLiteral("Import Draws..."), &menu, [&window] { ImportDraws(window); });
     menu.addAction(QStringLiteral("Export History..."), &menu, [&window] { ExportHistory(window); });
     menu.addAction(QStringLiteral("Fairness Audit..."), &menu, [&window] { OpenFairnessAudit(window); });
+    menu.addAction(QStringLiteral("Check Tickets..."), &menu, [&window] { CheckTickets(window); });
 }
 
 void RegisterMainWindow(WindowModuleRegistry& registry)

@@ -86,7 +86,7 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
 INSTANTIATE_TEST_SUITE_P(AnalysisDateAndEntryWindows, MenuOfEveryWindow, ::testing::Range(1, kDrawEntry + 1),
                          [](const auto& param) { return "Kind" + std::to_string(param.param); });
 
-TEST_F(ContextMenu, TheMainWindowOffersImportExportAndAuditOnlyWhileNoOtherWindowIsOpen)
+TEST_F(ContextMenu, TheMainWindowOffersImportExportAuditAndTicketsOnlyWhileNoOtherWindowIsOpen)
 {
     AnalysisWindow& main = Open(kMainWindow);
     QMenu* menu = RightClick(main);
@@ -94,7 +94,8 @@ TEST_F(ContextMenu, TheMainWindowOffersImportExportAndAuditOnlyWhileNoOtherWindo
     EXPECT_EQ(ItemTexts(*menu),
               (QStringList{QStringLiteral("Import Draws..."),
                            QStringLiteral("Export History..."),
-                           QStringLiteral("Fairness Audit...")}));
+                           QStringLiteral("Fairness Audit..."),
+                           QStringLiteral("Check Tickets...")}));
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const int kind : {kFrequencyAnalyzer, kEntrySelect, kDrawEntry}) {

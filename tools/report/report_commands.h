@@ -31,6 +31,8 @@ int RunSkipping(ReportContext&);
 int RunChart(ReportContext&);
 int RunTrend(ReportContext&);
 int RunCheck(ReportContext&);
+int RunTickets(ReportContext&);
+int RunBacktest(ReportContext&);
 int RunFairness(ReportContext&);
 int RunAudit(ReportContext&);
 int RunImport(ReportContext&);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "analyses/figure_tables.h"
+#include "analyses/ticket_set.h"
+
+#include <string>
+
+namespace varneth {
+
+// The figures of a set of tickets as texts: what the report tool's tickets
+// prints and the "Check Tickets" dialog shows and copies.
+
+// best hits, possible draws, chance of this or more; titled with the
+// tickets and the numbers they hold.
+FigureTable TicketSetOddsTable(const TicketSetOdds& odds);
+// "On average the tickets share 1.9231 numbers with a draw (3 x 25/39)."
+std::string TicketSetAverageText(const TicketSetOdds& odds);
+// hits, ticket-draws, a fair game's average, draws by the best ticket;
+// titled with the draws.
+FigureTable TicketSetHistoryTable(const TicketSetHistory& history);
+// index, date, ticket, hits of every ticket-draw pair with 3 or more hits.
+FigureTable TicketSetWinsTable(const TicketSetHistory& history);
+
+}  // namespace varneth

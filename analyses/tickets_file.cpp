@@ -1,0 +1,90 @@
+#include "analyses/tickets_file.h"
+
+#include "history/draw_fields.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace varneth {
+namespace {
+
+constexpr qsizetype kTicketSize = 5;
+
+// The numbers of one line: split at commas, each piece at runs of blanks.
+// Returns the fault, or an empty string.
+QString SplitNumbers(const QByteArray& line, QList<QByteArray>& fields)
+{
+    const QList<QByteArray> pieces = line.split(',');
+    for (const QByteArray& piece : pieces) {
+        const QList<QByteArray> numbers = piece.simplified().split(' ');
+        if (numbers.front().isEmpty()) {
+            if (pieces.size() > 1)
+                return QStringLiteral("a number is missing next to a comma");
+            continue;
+        }
+        fields += numbers;
+    }
+    return {};
+}
+
+QString ParseTicket(const QByteArray& line, Draw& ticket)
+{
+    QList<QByteArray> fields;
+    if (QString fault = SplitNumbers(line, fields); !fault.isEmpty())
+        return fault;
+    if (fields.size() != kTicketSize)
+        return QStringLiteral("expected five numbers, found %1").arg(fields.size());
+    for (qsizetype place = 0; place < kTicketSize; ++place) {
+        const auto number = ParseCount(fields[place]);
+        if (!number)
+            return QStringLiteral("\"%1\" is not a number").arg(ShownField(fields[place]));
+        if (*number < kLowestNumber || *number > kHighestNumber)
+            return QStringLiteral("%1 is outside 1 to 39").arg(*number);
+        ticket.numbers[static_cast<std::size_t>(place)] = static_cast<std::uint8_t>(*number);
+    }
+    std::sort(ticket.numbers.begin(), ticket.numbers.end());
+    const auto repeated = std::adjacent_find(ticket.numbers.begin(), ticket.numbers.end());
+    if (repeated != ticket.numbers.end())
+        return QStringLiteral("the number %1 appears twice in the ticket").arg(*repeated);
+    return {};
+}
+
+TicketsRead Refuse(const QString& fault)
+{
+    return {{}, fault + QStringLiteral("; no tickets were read")};
+}
+
+}  // namespace
+
+TicketsRead ParseTickets(const QByteArray& text, const QString& fileName)
+{
+    TicketsRead read;
+    const QList<QByteArray> lines = SplitCsvLines(text);
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QByteArray line = lines[at].trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const int lineNumber = static_cast<int>(at) + 1;
+        if (static_cast<int>(read.tickets.size()) == kMaxTickets)
+            return Refuse(LineError(fileName, lineNumber, QStringLiteral("more than %1 tickets").arg(kMaxTickets)));
+        Draw ticket;
+        if (const QString fault = ParseTicket(line, ticket); !fault.isEmpty())
+            return Refuse(LineError(fileName, lineNumber, fault));
+        read.tickets.push_back(ticket);
+    }
+    if (read.tickets.empty())
+        return Refuse(
+            QStringLiteral("%1: there is no ticket in it (one a line, five numbers from 1 to 39)").arg(fileName));
+    return read;
+}
+
+TicketsRead ReadTicketsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    return ParseTickets(file.readAll(), path);
+}
+
+}  // namespace varneth

@@ -1,0 +1,55 @@
+// A backtest scored by hand on a tiny history.
+#include "analyses/backtest.h"
+#include "tests/analyses/analysis_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace varneth {
+namespace {
+
+using testing::MakeDraw;
+
+const std::vector<Draw> kTinyHistory{
+    MakeDraw({1, 2, 3, 4, 5}),
+    MakeDraw({1, 2, 3, 6, 7}),
+    MakeDraw({1, 2, 8, 9, 10}),
+    MakeDraw({1, 11, 12, 13, 14}),
+    MakeDraw({2, 3, 4, 5, 6}),
+};
+
+TEST(Backtest, ScoresEachPickAgainstItsDrawBesideChance)
+{
+    // Hot over 3 draws picks 1 2 3 4 5 for draw 3 (1 hit), 1 2 3 6 7 for draw 4 (3 hits).
+    const BacktestFigures f = RunBacktest(kTinyHistory, {.rule = PickingRule::Hot, .span = 3}, 3, 4);
+    EXPECT_EQ(f.draws, 2);
+    EXPECT_EQ(f.hits, (std::array<int, 6>{0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(f.totalHits, 4);
+    const std::array<double, 6> ways{278256, 5 * 46376, 10 * 5984, 10 * 561, 5 * 34, 1};
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_DOUBLE_EQ(f.expected[k], 2 * ways[k] / 575757.0) << "k = " << k;
+    EXPECT_DOUBLE_EQ(f.expectedTotal, 50.0 / 39.0);
+    EXPECT_DOUBLE_EQ(f.sd, std::sqrt(28900.0 / 28899.0));
+    EXPECT_NEAR(f.z, 2.717901, 1e-6);
+    EXPECT_NEAR(f.p, 0.006570, 1e-6);
+    EXPECT_TRUE(f.differs);
+    EXPECT_EQ(f.verdict, "differs from chance");
+}
+
+TEST(Backtest, ChanceLikeHitsAreNoBetterThanChance)
+{
+    // Hot over 2 draws picks 1 2 3 4 5 for draw 2: 2 hits, z = 1.92.
+    const BacktestFigures f = RunBacktest(kTinyHistory, {.rule = PickingRule::Hot, .span = 2}, 2, 2);
+    EXPECT_EQ(f.draws, 1);
+    EXPECT_EQ(f.totalHits, 2);
+    EXPECT_NEAR(f.p, 0.054625, 1e-6);
+    EXPECT_FALSE(f.differs);
+    EXPECT_EQ(f.verdict, "no better than chance");
+    // Cold over 3 draws picks 11..15 for draw 3 (4 hits), 4 5 15 16 17 for draw 4 (2 hits).
+    const BacktestFigures cold = RunBacktest(kTinyHistory, {.rule = PickingRule::Cold, .span = 3}, 3, 4);
+    EXPECT_EQ(cold.hits, (std::array<int, 6>{0, 0, 1, 0, 1, 0}));
+}
+
+}  // namespace
+}  // namespace varneth

@@ -1,0 +1,112 @@
+// Each picking rule worked by hand on a tiny history, and the overdue rule's
+// ratings against the overdue analysis itself.
+#include "analyses/picking_rules.h"
+#include "tests/analyses/analysis_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace varneth {
+namespace {
+
+using testing::MakeDraw;
+
+const std::vector<Draw> kTinyHistory{
+    MakeDraw({1, 2, 3, 4, 5}),      // 0
+    MakeDraw({1, 2, 3, 6, 7}),      // 1
+    MakeDraw({1, 2, 8, 9, 10}),     // 2
+    MakeDraw({1, 11, 12, 13, 14}),  // 3
+    MakeDraw({2, 3, 4, 5, 6}),      // 4
+};
+
+struct PickCase {
+    const char* name;
+    PickingRule rule;
+    std::vector<Draw> picks;  // for draws 3 and 4, from the three draws before each
+};
+
+class PicksOfTheLastThreeDraws : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PicksOfTheLastThreeDraws, FollowTheRuleWithTiesToTheLowerNumber)
+{
+    const PickingSettings settings{.rule = GetParam().rule, .span = 3};
+    EXPECT_EQ(PickForEachDraw(kTinyHistory, settings, 3, 4), GetParam().picks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PicksOfTheLastThreeDraws,
+    ::testing::Values(
+        // Before draw 3: 1 and 2 three times, 3 twice, 4 to 10 once.
+        // Before draw 4: 1 three times, 2 twice, 3 and 6 to 14 once.
+        PickCase{"Hot", PickingRule::Hot, {MakeDraw({1, 2, 3, 4, 5}), MakeDraw({1, 2, 3, 6, 7})}},
+        PickCase{"Cold", PickingRule::Cold, {MakeDraw({11, 12, 13, 14, 15}), MakeDraw({4, 5, 15, 16, 17})}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Picks, HotAndColdNeedTheirSpanOverdueTheRatingsDrawsAndRandomNone)
+{
+    EXPECT_EQ(DrawsBeforeFirstPick({.rule = PickingRule::Hot, .span = 50}), 50);
+    EXPECT_EQ(DrawsBeforeFirstPick({.rule = PickingRule::Cold, .span = 10}), 10);
+    EXPECT_EQ(DrawsBeforeFirstPick({.rule = PickingRule::Overdue}), 200);
+    EXPECT_EQ(DrawsBeforeFirstPick({.rule = PickingRule::Random}), 0);
+}
+
+TEST(Picks, RandomDrawsOneSetADrawFromOneSeededSource)
+{
+    const PickingSettings settings{.rule = PickingRule::Random, .seed = 10};
+    const std::vector<Draw> picks = PickForEachDraw(kTinyHistory, settings, 0, 4);
+    ASSERT_EQ(picks.size(), 5u);
+    // Seed 10 draws 13, 11, 36, 6, 30 first (see the random set's own test).
+    EXPECT_EQ(picks[0], MakeDraw({6, 11, 13, 30, 36}));
+    for (const Draw& pick : picks)
+        EXPECT_TRUE(pick.IsValid());
+    EXPECT_NE(picks[1], picks[0]);
+    EXPECT_EQ(PickForEachDraw(kTinyHistory, settings, 0, 4), picks) << "the same seed, the same picks";
+    EXPECT_NE(PickForEachDraw(kTinyHistory, {.rule = PickingRule::Random, .seed = 11}, 0, 4), picks);
+}
+
+TEST(Picks, OverdueTakesTheColdestRatingsOfTheHistoryCutBeforeEachDraw)
+{
+    std::vector<Draw> archive(200, MakeDraw({1, 2, 3, 4, 5}));
+    archive.push_back(MakeDraw({6, 7, 8, 9, 10}));      // 200
+    archive.push_back(MakeDraw({1, 11, 20, 30, 39}));   // 201
+    archive.push_back(MakeDraw({21, 22, 23, 24, 25}));  // 202
+    const std::vector<Draw> picks = PickForEachDraw(archive, {.rule = PickingRule::Overdue}, 200, 202);
+    // Before 200 only 1..5 were drawn: 6..39 rate alike, the lowest five go.
+    // Before 201 draw 200 makes 6..10 hotter than 11..39.
+    // Before 202 draw 201 also warms 11, 20, 30 and 39.
+    EXPECT_EQ(picks,
+              (std::vector<Draw>{
+                  MakeDraw({6, 7, 8, 9, 10}), MakeDraw({11, 12, 13, 14, 15}), MakeDraw({12, 13, 14, 15, 16})}));
+}
+
+std::vector<Draw> RandomArchive(int count)
+{
+    std::mt19937 random(39);
+    std::vector<Draw> archive;
+    while (static_cast<int>(archive.size()) < count) {
+        Draw d;
+        for (auto& n : d.numbers)
+            n = static_cast<std::uint8_t>(1 + random() % 39);
+        std::sort(d.numbers.begin(), d.numbers.end());
+        if (d.IsValid())
+            archive.push_back(d);
+    }
+    return archive;
+}
+
+TEST(SlidingOverdueRatings, AreTheOverdueAnalysisOfEveryCutHistory)
+{
+    const std::vector<Draw> archive = RandomArchive(700);
+    SlidingOverdueRatings sliding(archive, 200);
+    for (int t = 200; t <= 700; ++t) {
+        const DrawStore cut = DrawStore::FromArchive(std::vector<Draw>(archive.begin(), archive.begin() + t));
+        ASSERT_EQ(sliding.RatingUnits(), ComputeOverdueFigures(cut.RecentDraws()).valueUnits) << "before draw " << t;
+        EXPECT_EQ(sliding.Before(), t);
+        if (t < 700)
+            sliding.Advance();
+    }
+}
+
+}  // namespace
+}  // namespace varneth

@@ -1,0 +1,106 @@
+// A tickets file read line by line: what is taken, and every fault with its line.
+#include "analyses/tickets_file.h"
+#include "tests/analyses/analysis_fixtures.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varneth {
+namespace {
+
+using testing::MakeDraw;
+
+const QString kName = QStringLiteral("tickets.txt");
+
+TEST(TicketsFile, TakesCommasBlanksAndTabsAndSkipsBlankAndCommentLines)
+{
+    const TicketsRead read = ParseTickets(
+        "\xEF\xBB\xBF# our syndicate\r\n"
+        "5,4,3,2,1\r\n"
+        "\r\n"
+        "  10 20\t30  39 11  \n"
+        "   # a comment after blanks\n"
+        "6, 7 ,8,\t9, 12\n",
+        kName);
+    ASSERT_FALSE(read.Refused()) << read.refusal.toStdString();
+    EXPECT_EQ(
+        read.tickets,
+        (std::vector<Draw>{MakeDraw({1, 2, 3, 4, 5}), MakeDraw({10, 11, 20, 30, 39}), MakeDraw({6, 7, 8, 9, 12})}));
+}
+
+TEST(TicketsFile, KeepsATicketGivenTwice)
+{
+    const TicketsRead read = ParseTickets("1 2 3 4 5\n5 4 3 2 1\n", kName);
+    EXPECT_EQ(read.tickets.size(), 2u);
+}
+
+TEST(TicketsFile, TakesAThousandTicketsAndRefusesOneMore)
+{
+    QByteArray text = "# header\n";
+    for (int i = 0; i < kMaxTickets; ++i)
+        text += "1 2 3 4 5\n";
+    EXPECT_EQ(ParseTickets(text, kName).tickets.size(), static_cast<std::size_t>(kMaxTickets));
+    text += "\n6 7 8 9 10\n";
+    EXPECT_EQ(ParseTickets(text, kName).refusal.toStdString(),
+              "tickets.txt, line 1003: more than 1000 tickets; no tickets were read");
+}
+
+struct Refusal {
+    const char* name;
+    QByteArray text;
+    const char* message;
+};
+
+class TicketsFileRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(TicketsFileRefuses, WithTheLineAndTheFault)
+{
+    const TicketsRead read = ParseTickets(GetParam().text, kName);
+    EXPECT_TRUE(read.tickets.empty());
+    EXPECT_EQ(read.refusal.toStdString(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TicketsFileRefuses,
+    ::testing::Values(
+        Refusal{"FourNumbers",
+                "1 2 3 4 5\n1 2 3 4\n",
+                "tickets.txt, line 2: expected five numbers, found 4; no tickets were read"},
+        Refusal{
+            "SixNumbers", "1,2,3,4,5,6\n", "tickets.txt, line 1: expected five numbers, found 6; no tickets were read"},
+        Refusal{"Zero", "# x\n0 1 2 3 4\n", "tickets.txt, line 2: 0 is outside 1 to 39; no tickets were read"},
+        Refusal{"Forty", "1 2 3 4 40\n", "tickets.txt, line 1: 40 is outside 1 to 39; no tickets were read"},
+        Refusal{"NotANumber", "1 2 x3 4 5\n", "tickets.txt, line 1: \"x3\" is not a number; no tickets were read"},
+        Refusal{"Negative", "1 2 -3 4 5\n", "tickets.txt, line 1: \"-3\" is not a number; no tickets were read"},
+        Refusal{"ControlByte",
+                QByteArray("1 2 3\x01 4 5\n"),
+                "tickets.txt, line 1: \"3\\x01\" is not a number; no tickets were read"},
+        Refusal{"Twice",
+                "1 2 3 4 4\n",
+                "tickets.txt, line 1: the number 4 appears twice in the ticket; no tickets were read"},
+        Refusal{"TwoCommas",
+                "1,2,,3,4\n",
+                "tickets.txt, line 1: a number is missing next to a comma; no tickets were read"},
+        Refusal{"TrailingComma",
+                "1,2,3,4,5,\n",
+                "tickets.txt, line 1: a number is missing next to a comma; no tickets were read"},
+        Refusal{"Empty",
+                "",
+                "tickets.txt: there is no ticket in it (one a line, five numbers from 1 to 39); no tickets were read"},
+        Refusal{"OnlyComments",
+                "# nothing\n\n  \n",
+                "tickets.txt: there is no ticket in it (one a line, five numbers from 1 to 39); no tickets were read"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(TicketsFile, AFileThatCannotBeReadIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing.txt"));
+    const TicketsRead read = ReadTicketsFile(path);
+    EXPECT_TRUE(read.Refused());
+    EXPECT_TRUE(read.refusal.startsWith(path + QStringLiteral(": cannot be read: "))) << read.refusal.toStdString();
+}
+
+}  // namespace
+}  // namespace varneth

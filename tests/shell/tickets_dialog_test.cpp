@@ -1,0 +1,146 @@
+// "Check Tickets..." on the main window: a tickets file's figures in a modal dialog, or the
+// report tool's refusal of a bad file.
+#include "shell/tickets_dialog.h"
+#include "analyses/ticket_set.h"
+#include "tests/support/context_menu_probe.h"
+#include "tests/support/shell_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace varneth::testing {
+namespace {
+
+// What the dialog showed while it was open.
+struct ShownDialog {
+    bool shown = false;
+    bool modal = false;
+    QString title;
+    QStringList exactColumn1;  // possible draws by the best ticket's hits
+    int historyRows = 0;
+    int winRows = 0;
+    QString meaning;
+    QString copied;
+};
+
+class CheckTicketsDialog : public ShellTest {
+protected:
+    CheckTicketsDialog()
+    {
+        app->SetMessageRunner([this](QWidget*, const QString& title, const QString& text) {
+            warnings << title + QStringLiteral(": ") + text;
+        });
+        app->SetOpenFileNameRunner([this](QWidget*, const QString& title) {
+            asked << title;
+            return chosenPath;
+        });
+        Main();
+    }
+
+    QString Tickets(const QByteArray& text)
+    {
+        const QString path = dir.filePath(QStringLiteral("tickets.txt"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+
+    // Picks "Check Tickets..."; a dialog it opens is read, its Copy Figures pressed, and closed.
+    ShownDialog PickCheckTickets()
+    {
+        ShownDialog seen;
+        QGuiApplication::clipboard()->clear();
+        // Only while this call runs: a pick that opens no dialog leaves no timer behind.
+        QObject whileOpen;
+        QTimer::singleShot(0, &whileOpen, [&seen] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen.shown = true;
+            seen.modal = dialog->isModal();
+            seen.title = dialog->windowTitle();
+            if (auto* exact = dialog->findChild<QTableWidget*>(QStringLiteral("exact"))) {
+                for (int row = 0; row < exact->rowCount(); ++row)
+                    seen.exactColumn1 << exact->item(row, 1)->text();
+            }
+            if (auto* history = dialog->findChild<QTableWidget*>(QStringLiteral("history")))
+                seen.historyRows = history->rowCount();
+            if (auto* wins = dialog->findChild<QTableWidget*>(QStringLiteral("wins")))
+                seen.winRows = wins->rowCount();
+            if (auto* meaning = dialog->findChild<QLabel*>(QStringLiteral("meaning")))
+                seen.meaning = meaning->text();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Copy Figures"))
+                    button->click();
+            }
+            seen.copied = QGuiApplication::clipboard()->text();
+            dialog->reject();
+        });
+        Pick(Main(), QStringLiteral("Check Tickets..."));
+        return seen;
+    }
+
+    QString chosenPath;
+    QStringList asked;
+    QStringList warnings;
+};
+
+TEST_F(CheckTicketsDialog, ShowsTheExactOddsTheHistoryAndTheWinsAndCopiesTheFigures)
+{
+    chosenPath = Tickets("# two\n1 2 3 4 5\n3,11,19,27,35\n");
+    const ShownDialog seen = PickCheckTickets();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Check Tickets")});
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.title, QStringLiteral("Check Tickets"));
+    const TicketSetOdds odds =
+        ComputeTicketSetOdds(std::vector<Draw>{Draw{{1, 2, 3, 4, 5}}, Draw{{3, 11, 19, 27, 35}}});
+    ASSERT_EQ(seen.exactColumn1.size(), 6);
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_EQ(seen.exactColumn1[k], QString::number(odds.best[static_cast<std::size_t>(k)])) << "k = " << k;
+    EXPECT_EQ(seen.historyRows, 6);
+    EXPECT_GT(seen.winRows, 0) << "two tickets over 1077 draws share 3 numbers some 46 times";
+    EXPECT_EQ(seen.meaning.toStdString(), kTicketSetInPlainWords);
+
+    const QStringList lines = seen.copied.split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 20);
+    EXPECT_EQ(lines[0], QStringLiteral("2 tickets holding 9 numbers; over all 575757 possible draws"));
+    EXPECT_EQ(lines[1], QStringLiteral("best hits\tpossible draws\tchance of this or more"));
+    EXPECT_EQ(lines[7], QStringLiteral("5\t2\t3.47369e-06"));
+    EXPECT_EQ(lines[9], QStringLiteral("Over draws 0 to 1076 (1077 draws, 1992-02-04 to 1997-01-06)"));
+    EXPECT_EQ(lines[10], QStringLiteral("hits\tticket-draws\ta fair game's average\tdraws by the best ticket"));
+    EXPECT_TRUE(lines[18].startsWith(QStringLiteral("Wins: "))) << lines[18].toStdString();
+    EXPECT_EQ(lines[19], QStringLiteral("index\tdate\tticket\thits"));
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(CheckTicketsDialog, ABadFileShowsTheReportToolsRefusalAndNoDialog)
+{
+    chosenPath = Tickets("1 2 3 4 5\n1 2 3 4\n");
+    const ShownDialog seen = PickCheckTickets();
+    EXPECT_FALSE(seen.shown);
+    EXPECT_EQ(warnings,
+              QStringList{QStringLiteral("Check Tickets: ") + chosenPath +
+                          QStringLiteral(", line 2: expected five numbers, found 4; no tickets were read")});
+}
+
+TEST_F(CheckTicketsDialog, ACancelledFileDialogShowsNothing)
+{
+    chosenPath.clear();
+    const ShownDialog seen = PickCheckTickets();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_FALSE(seen.shown);
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+}  // namespace
+}  // namespace varneth::testing
