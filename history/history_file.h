@@ -30,7 +30,8 @@ struct HistoryLoad {
 // the whole history: nothing is half-read. `fileName` only labels the messages.
 HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName);
 // Reads and parses `path`, following a symbolic link; a file larger than
-// kMaxHistoryFileBytes is refused unread.
+// kMaxHistoryFileBytes, and anything that is not a regular file (a FIFO, a
+// device, a folder), is refused unread.
 HistoryLoad LoadHistoryFile(const QString& path);
 
 QByteArray SerializeHistory(const std::vector<Draw>& archive);

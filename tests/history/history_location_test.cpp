@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace varneth {
 namespace {
 
@@ -61,6 +63,7 @@ TEST_F(StartupHistory, TheUserFileWinsOnceItExists)
 struct UnreadableName {
     const char* name;
     void (*make)(const QString& userPath);
+    const char* expected;  // part of the message
 };
 
 class UnreadableUserHistory : public StartupHistory, public ::testing::WithParamInterface<UnreadableName> {};
@@ -77,7 +80,7 @@ TEST_P(UnreadableUserHistory, IsRefusedAndLeftAsItIs)
     EXPECT_EQ(readFrom, user);
     EXPECT_FALSE(loaded.store);
     EXPECT_TRUE(loaded.error.contains(user)) << loaded.error.toStdString();
-    EXPECT_TRUE(loaded.error.contains("cannot be read")) << loaded.error.toStdString();
+    EXPECT_TRUE(loaded.error.contains(GetParam().expected)) << loaded.error.toStdString();
     EXPECT_EQ(QFileInfo(user).symLinkTarget(), before);
     EXPECT_EQ(QDir(QFileInfo(user).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{"history.csv"})
@@ -86,12 +89,22 @@ TEST_P(UnreadableUserHistory, IsRefusedAndLeftAsItIs)
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, UnreadableUserHistory,
-    ::testing::Values(UnreadableName{"DanglingLink",
-                                     [](const QString& user) {
-                                         ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user));
-                                     }},
-                      UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }},
-                      UnreadableName{"Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }}),
+    ::testing::Values(
+        UnreadableName{
+            "DanglingLink",
+            [](const QString& user) { ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user)); },
+            "cannot be read"},
+        UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }, "cannot be read"},
+        // Neither waited on nor read: a FIFO has no writer, a
+        // device no end.
+        UnreadableName{
+            "Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }, "is a folder, not a history file"},
+        UnreadableName{"Fifo",
+                       [](const QString& user) { ASSERT_EQ(::mkfifo(QFile::encodeName(user).constData(), 0600), 0); },
+                       "is a FIFO (a named pipe), not a history file"},
+        UnreadableName{"LinkToADevice",
+                       [](const QString& user) { ASSERT_TRUE(QFile::link("/dev/zero", user)); },
+                       "is a device, not a history file"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(StartupHistory, AUserFileThatIsALinkIsFollowed)
