@@ -20,6 +20,8 @@ PACKAGES=(
   dpkg-dev file desktop-file-utils appstream groff-base
   # scripts/check-format.
   clang-format
+  # The import test that kills a save at its rename (strace's fault injection).
+  strace
   # The desktop tests: an X server and a window manager of their own, and
   # XTest for their clicks.
   xvfb openbox libxcb-xtest0-dev
