@@ -268,6 +268,23 @@ TEST(DrawImport, AFileThatCannotBeReadIsRefused)
     EXPECT_TRUE(plan.refusal.contains("/nonexistent/results.csv: cannot be read")) << plan.refusal.toStdString();
 }
 
+// A results file that reports no size is counted as it is read.
+TEST(DrawImportOnADevice, AFileWithoutEndIsRefusedPastTheSizeLimit)
+{
+    const ImportPlan plan = PlanImportFile(History(), "/dev/zero");
+    ASSERT_TRUE(plan.Refused());
+    EXPECT_TRUE(plan.refusal.startsWith("/dev/zero: is larger than 4 MB")) << plan.refusal.toStdString();
+    EXPECT_TRUE(plan.refusal.endsWith("nothing was imported")) << plan.refusal.toStdString();
+}
+
+TEST(DrawImport, AFolderIsRefused)
+{
+    QTemporaryDir dir;
+    const ImportPlan plan = PlanImportFile(History(), dir.path());
+    ASSERT_TRUE(plan.Refused());
+    EXPECT_TRUE(plan.refusal.contains("is a folder, not a results file")) << plan.refusal.toStdString();
+}
+
 TEST(HistoryKeeper, StoresImportedDrawsInOneSaveOrNotAtAll)
 {
     QTemporaryDir dir;
