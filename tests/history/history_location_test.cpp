@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace varneth {
 namespace {
@@ -37,6 +39,65 @@ TEST_F(StartupHistory, UserFileLivesInTheDataHome)
 {
     EXPECT_EQ(UserHistoryPath(), QDir(dataHome_.path()).filePath("varneth-analyzer/history.csv"));
 }
+
+// The base-directory rules: a relative XDG_DATA_HOME is ignored; without
+// HOME the account's home folder stands in.
+struct DataHomeCase {
+    const char* name;
+    const char* dataHome;  // nullptr: unset
+    const char* home;      // nullptr: unset
+    const char* expected;  // "<account>" for the account's home folder
+};
+
+class UserDataHomeFrom : public ::testing::TestWithParam<DataHomeCase> {
+protected:
+    void SetUp() override
+    {
+        savedHome_ = qgetenv("HOME");
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome_);
+        if (savedDataHome_.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", savedDataHome_);
+    }
+    static void Set(const char* name, const char* value)
+    {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    QByteArray savedHome_;
+    QByteArray savedDataHome_;
+};
+
+TEST_P(UserDataHomeFrom, TheEnvironment)
+{
+    const DataHomeCase& c = GetParam();
+    Set("XDG_DATA_HOME", c.dataHome);
+    Set("HOME", c.home);
+    const QString account = QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    const QString expected = QString::fromLatin1(c.expected).replace("<account>", account);
+    EXPECT_EQ(UserDataHome(), QDir::cleanPath(expected));
+    EXPECT_EQ(UserHistoryPath(), QDir::cleanPath(expected) + "/varneth-analyzer/history.csv");
+    EXPECT_FALSE(UserHistoryPath().startsWith("//")) << UserHistoryPath().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserDataHomeFrom,
+    ::testing::Values(DataHomeCase{"Absolute", "/srv/data/", "/home/ann", "/srv/data"},
+                      DataHomeCase{"Unset", nullptr, "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"Empty", "", "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"RelativeIsIgnored", "data", "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"DotRelativeIsIgnored", "./here", "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"WithoutHome", nullptr, nullptr, "<account>/.local/share"},
+                      DataHomeCase{"WithARelativeHome", nullptr, "ann", "<account>/.local/share"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(StartupHistory, WithoutAUserFileTheDeliveredHistoryIsRead)
 {
