@@ -8,6 +8,8 @@
 #include "history/text_pieces.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -59,8 +61,9 @@ int SplitFields(QByteArrayView line, Fields& fields, QString* fault)
                 return 0;
             }
         } else {
-            const auto* comma = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-            p = comma ? comma : end;
+            // Fields are short: a plain loop beats a call of memchr for each.
+            while (p < end && *p != ',')
+                ++p;
             field = QByteArrayView(fieldStart, p - fieldStart);
         }
         if (count < kMostFields)
@@ -102,6 +105,30 @@ std::optional<std::array<int, 3>> IsoDateNumbers(QByteArrayView text)
         value[part] = value[part] * 10 + static_cast<int>(digit);
     }
     return std::array<int, 3>{value[0], value[1], value[2]};
+}
+
+// Five numbers of one or two digits each, blanks around them allowed, all
+// distinct and from 1 to 39: collected as bits and stored ascending. False
+// leaves anything else to ParseDrawNumbers, which says what is wrong; nearly
+// every row takes this path.
+bool ReadPlainNumbers(const QByteArrayView* numbers, Draw& draw)
+{
+    std::uint64_t seen = 0;
+    for (int place = 0; place < 5; ++place) {
+        const QByteArrayView field = TrimmedField(numbers[place]);
+        const auto digit = [&field](qsizetype at) { return static_cast<unsigned char>(field[at]) - unsigned{'0'}; };
+        if (field.isEmpty() || field.size() > 2 || digit(0) > 9 || (field.size() == 2 && digit(1) > 9))
+            return false;
+        const unsigned n = field.size() == 2 ? digit(0) * 10 + digit(1) : digit(0);
+        if (n < kLowestNumber || n > kHighestNumber || ((seen >> n) & 1))
+            return false;
+        seen |= std::uint64_t{1} << n;
+    }
+    for (auto& place : draw.numbers) {
+        place = static_cast<std::uint8_t>(std::countr_zero(seen));
+        seen &= seen - 1;
+    }
+    return true;
 }
 
 class ResultsReader {
@@ -239,6 +266,8 @@ private:
                     .arg(*index);
             }
         }
+        if (ReadPlainNumbers(fields.data() + dateField + 1, row.draw))
+            return {};
         return ParseDrawNumbers(fields.data() + dateField + 1, row.draw);
     }
 
