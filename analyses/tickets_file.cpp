@@ -1,8 +1,10 @@
 #include "analyses/tickets_file.h"
 
 #include "history/draw_fields.h"
+#include "history/file_pieces.h"
+#include "history/text_pieces.h"
 
-#include <QFile>
+#include <QByteArrayList>
 
 #include <algorithm>
 
@@ -50,6 +52,23 @@ QString ParseTicket(const QByteArray& line, Draw& ticket)
     return {};
 }
 
+// The file's lines without their ends: a UTF-8 byte-order mark dropped, CRLF
+// taken as LF, trailing blank lines left out.
+QList<QByteArray> SplitLines(const QByteArray& contents)
+{
+    QByteArray text = contents;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    QList<QByteArray> lines = text.split('\n');
+    for (auto& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 TicketsRead Refuse(const QString& fault)
 {
     return {{}, fault + QStringLiteral("; no tickets were read")};
@@ -60,7 +79,9 @@ TicketsRead Refuse(const QString& fault)
 TicketsRead ParseTickets(const QByteArray& text, const QString& fileName)
 {
     TicketsRead read;
-    const QList<QByteArray> lines = SplitCsvLines(text);
+    if (LooksLikeUtf16(text))
+        return Refuse(QStringLiteral("%1: the file is UTF-16 text; save it as UTF-8").arg(fileName));
+    const QList<QByteArray> lines = SplitLines(text);
     for (qsizetype at = 0; at < lines.size(); ++at) {
         const QByteArray line = lines[at].trimmed();
         if (line.isEmpty() || line.startsWith('#'))
@@ -81,10 +102,25 @@ TicketsRead ParseTickets(const QByteArray& text, const QString& fileName)
 
 TicketsRead ReadTicketsFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-    return ParseTickets(file.readAll(), path);
+    // A thousand tickets with comments come to a few dozen KB; a device or a
+    // pipe that never ends is refused once it passes the limit.
+    constexpr qint64 kMaxBytes = 1024 * 1024;
+    PieceReading reading;
+    reading.maxBytes = kMaxBytes;
+    reading.whatItShouldBe = QStringLiteral("a tickets file");
+    reading.whyTooLarge = QStringLiteral("a tickets file of 1000 tickets comes to far less");
+    QByteArray text;
+    const QString fault = ReadFileInPieces(
+        path,
+        reading,
+        [&text](qint64 size) { text.reserve(static_cast<qsizetype>(size)); },
+        [&text](QByteArrayView piece) {
+            if (text.size() + piece.size() <= kMaxBytes)
+                text.append(piece);
+        });
+    if (!fault.isEmpty())
+        return Refuse(fault);
+    return ParseTickets(text, path);
 }
 
 }  // namespace varneth

@@ -1,7 +1,10 @@
 // Reading and writing the history file, beside plain single-pass baselines,
-// on the delivered history and on a full one of 32767 draws.
+// on the delivered history and on a full one of 32767 draws; reading an
+// import's 10,000 rows beside a plain reader of them.
 #include "bench/bench_histories.h"
 #include "bench/plain_history_file.h"
+#include "history/draw_calendar.h"
+#include "history/draw_import.h"
 
 #include <QTemporaryDir>
 
@@ -81,12 +84,69 @@ void BM_SaveHistoryFile(benchmark::State& state)
     Bytes(state, Text(state));
 }
 
+// An import of 10,000 draws: those after the first 22767 of the full
+// history, in results form, into that history.
+constexpr int kImportedRows = 10000;
+constexpr int kImportHistoryDraws = kMaxDrawCount - kImportedRows;
+
+const QByteArray& ImportRows()
+{
+    static const QByteArray text = [] {
+        QByteArray rows = "date,n1,n2,n3,n4,n5\n";
+        const std::vector<Draw>& archive = bench::FullHistory().DrawArchive();
+        for (int i = kImportHistoryDraws; i < kMaxDrawCount; ++i) {
+            rows += FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(i))).c_str();
+            for (const auto n : archive[static_cast<std::size_t>(i)].numbers)
+                rows += ',' + QByteArray::number(n);
+            rows += '\n';
+        }
+        return rows;
+    }();
+    return text;
+}
+
+void ImportBytes(benchmark::State& state)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * ImportRows().size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kImportedRows);
+}
+
+void BM_ParseResults(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseResults(ImportRows(), QStringLiteral("results.csv")));
+    ImportBytes(state);
+}
+
+void BM_ParseResults_PlainBaseline(benchmark::State& state)
+{
+    const bench::PlainResultsReader reader;
+    const QByteArray& text = ImportRows();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.Parse(std::string_view(text.constData(), text.size())));
+    ImportBytes(state);
+}
+
+// What a dry run computes: the rows read and planned against the history.
+void BM_PlanImport(benchmark::State& state)
+{
+    const std::vector<Draw>& full = bench::FullHistory().DrawArchive();
+    const DrawStore history =
+        DrawStore::FromArchive(std::vector<Draw>(full.begin(), full.begin() + kImportHistoryDraws));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlanImport(history, ImportRows(), QStringLiteral("results.csv")));
+    ImportBytes(state);
+}
+
 BENCHMARK(BM_ParseHistory)->Arg(0)->Arg(1);
 BENCHMARK(BM_ParseHistory_PlainBaseline)->Arg(0)->Arg(1);
 BENCHMARK(BM_LoadHistoryFile)->Arg(0)->Arg(1);
 BENCHMARK(BM_SerializeHistory)->Arg(0)->Arg(1);
 BENCHMARK(BM_SerializeHistory_PlainBaseline)->Arg(0)->Arg(1);
 BENCHMARK(BM_SaveHistoryFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseResults_PlainBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanImport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varneth

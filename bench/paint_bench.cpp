@@ -1,12 +1,15 @@
-// The main window's paint, and its title picture drawn as loaded (16
-// colours, converted on every paint, as it was) beside drawn in the
-// surface's format (converted once, as now).
+// Every window's whole paint, beside a plain fill of the same surface, and
+// the main window's title picture drawn as loaded (16 colours, converted on
+// every paint, as it was) beside drawn in the surface's format (converted
+// once, as now).
 #include "app/built_in_windows.h"
 #include "bench/bench_histories.h"
 #include "drawing/images.h"
+#include "resources/command_ids.h"
 #include "resources/compiled_resources.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
+#include "shell/window_modules.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -16,15 +19,43 @@
 namespace varneth {
 namespace {
 
-void BM_MainWindowPaint(benchmark::State& state)
+// The window of kind state.range(0), opened as the user opens it, on the
+// full history, wholly invalidated and painted again on every iteration.
+void BM_WindowPaint(benchmark::State& state)
 {
-    AnalyzerApp app(HistoryKeeper(bench::DeliveredHistory(), QString()), RegisterBuiltInWindows);
+    const auto kind = static_cast<int>(state.range(0));
+    AnalyzerApp app(HistoryKeeper(bench::FullHistory(), QString()), RegisterBuiltInWindows);
     AnalysisWindow& main = app.OpenMainWindow();
+    const WindowKinds& kinds = app.Kinds();
+    const bool overSelection = kinds.IsSecondLevel(kind);
+    const int firstLevel = overSelection ? kinds.Setup(kind).parentKind : kind;
+    if (firstLevel != kMainWindow)
+        main.Command(kinds.Setup(firstLevel).openedBy);
+    if (overSelection) {
+        app.FlushPaints();
+        app.TopWindow()->Command(kOpenOverSelection);
+    }
+    if (app.State().WindowState != kind) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    AnalysisWindow& window = *app.TopWindow();
     app.FlushPaints();
     const QRect client(0, 0, AnalysisWindow::kClientWidth, AnalysisWindow::kClientHeight);
     for (auto _ : state) {
-        main.InvalidateRect(client, true);
-        main.FlushPendingPaint();
+        window.InvalidateRect(client, true);
+        window.FlushPendingPaint();
+    }
+    state.SetLabel(kinds.Setup(kind).caption);
+}
+
+// The floor of any whole paint: the surface filled once.
+void BM_FillSurface_PlainBaseline(benchmark::State& state)
+{
+    QImage surface(AnalysisWindow::kClientWidth, AnalysisWindow::kClientHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        painter.fillRect(surface.rect(), Qt::lightGray);
     }
 }
 
@@ -50,7 +81,8 @@ void BM_TitlePicture_InSurfaceFormat(benchmark::State& state)
     DrawTitle(state, QImage(QString::fromLatin1(Images::TitleBitmap)).convertToFormat(QImage::Format_RGB32));
 }
 
-BENCHMARK(BM_MainWindowPaint);
+BENCHMARK(BM_WindowPaint)->DenseRange(kMainWindow, kDrawEntry);
+BENCHMARK(BM_FillSurface_PlainBaseline);
 BENCHMARK(BM_TitlePicture_AsLoadedBaseline);
 BENCHMARK(BM_TitlePicture_InSurfaceFormat);
 

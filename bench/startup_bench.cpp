@@ -3,9 +3,11 @@
 // window beside a bare Qt Widgets window (and beside the same with a menu bar
 // and a button in the program's font). Each iteration starts one process.
 #include "bench/bench_histories.h"
+#include "history/draw_calendar.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,9 +35,25 @@ public:
         QDir(dir_.path()).mkpath(QStringLiteral("full/varneth-analyzer"));
         QDir(dir_.path()).mkpath(QStringLiteral("delivered/varneth-analyzer"));
         SaveHistoryFile(FullHistoryFile(), bench::FullHistory().DrawArchive(), nullptr);
+        // An import of the full history's last 10,000 draws into its first 22767.
+        const std::vector<Draw>& full = bench::FullHistory().DrawArchive();
+        constexpr int kKept = kMaxDrawCount - 10000;
+        SaveHistoryFile(ImportHistoryFile(), std::vector<Draw>(full.begin(), full.begin() + kKept), nullptr);
+        QByteArray rows = "date,n1,n2,n3,n4,n5\n";
+        for (int i = kKept; i < kMaxDrawCount; ++i) {
+            rows += FormatIsoDate(DrawDateOf(static_cast<DrawIndex>(i))).c_str();
+            for (const auto n : full[static_cast<std::size_t>(i)].numbers)
+                rows += ',' + QByteArray::number(n);
+            rows += '\n';
+        }
+        QFile results(ImportRowsFile());
+        if (results.open(QIODevice::WriteOnly))
+            results.write(rows);
     }
     QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
     QString FullHistoryFile() const { return Path("full/varneth-analyzer/history.csv"); }
+    QString ImportHistoryFile() const { return Path("import-history.csv"); }
+    QString ImportRowsFile() const { return Path("import-rows.csv"); }
 
 private:
     QTemporaryDir dir_;
@@ -108,6 +126,20 @@ void BM_ReportFrequency(benchmark::State& state)
     Run(state, {VARNETH_REPORT_PROGRAM, "--history", HistoryArgument(state), "frequency", "--span", "200"});
 }
 
+// A dry run of an import of 10,000 rows; beside the figures command on
+// 32767 draws.
+void BM_ReportImportDryRun(benchmark::State& state)
+{
+    const Scratch& scratch = TheScratch();
+    Run(state,
+        {VARNETH_REPORT_PROGRAM,
+         "--history",
+         scratch.ImportHistoryFile().toStdString(),
+         "import",
+         scratch.ImportRowsFile().toStdString(),
+         "--dry-run"});
+}
+
 void BM_ColdStart_BareWidgetsWindowBaseline(benchmark::State& state)
 {
     Run(state, {VARNETH_BARE_WINDOW_PROGRAM});
@@ -135,6 +167,7 @@ void BM_ColdStart_Analyzer(benchmark::State& state)
 BENCHMARK(BM_Process_BinTrue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Process_QtCoreOnlyBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReportFrequency)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportImportDryRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColdStart_BareWidgetsWindowBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColdStart_BareWindowWithFontMenuAndButtonBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColdStart_Analyzer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -22,22 +22,72 @@ QByteArrayView TrimmedField(QByteArrayView field)
     return field.sliced(begin, end - begin);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts `text`, or 0.
+qsizetype Utf8SequenceLength(QByteArrayView text)
+{
+    const auto byte = [&text](qsizetype at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    qsizetype length = 0;
+    unsigned char low = 0x80;  // the second byte's range, narrowed against overlong forms and surrogates
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (qsizetype at = 2; at < length; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+void AppendHex(QByteArray& text, unsigned char byte)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    text += "\\x";
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0xF];
+}
+
+}  // namespace
+
 QString ShownField(QByteArrayView field)
 {
     constexpr qsizetype kShownBytes = 40;
     const QByteArrayView trimmed = TrimmedField(field);
     const QByteArrayView shown = trimmed.first(std::min(trimmed.size(), kShownBytes));
     QByteArray text;
-    for (char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0xF];
+    for (qsizetype at = 0; at < shown.size();) {
+        const auto byte = static_cast<unsigned char>(shown[at]);
+        if (byte >= 0x80) {
+            // Whole characters as they are; a byte that is not part of one
+            // (Latin-1 text, a character cut at the 40th byte) as \xNN.
+            const qsizetype length = Utf8SequenceLength(shown.sliced(at));
+            if (length > 0) {
+                text += shown.sliced(at, length);
+                at += length;
+                continue;
+            }
+            AppendHex(text, byte);
+        } else if (byte < 0x20 || byte == 0x7F) {
+            AppendHex(text, byte);
         } else {
-            text += c;
+            text += static_cast<char>(byte);
         }
+        ++at;
     }
     if (shown.size() < trimmed.size())
         text += "...";
@@ -76,27 +126,20 @@ QString ParseDrawNumbers(const QByteArrayView* numbers, Draw& draw)
     return {};
 }
 
-QString ParseDrawNumbers(const QList<QByteArray>& fields, qsizetype first, Draw& draw)
+QString DrawNumbersText(const Draw& draw)
 {
-    const QByteArrayView numbers[5]{
-        fields[first], fields[first + 1], fields[first + 2], fields[first + 3], fields[first + 4]};
-    return ParseDrawNumbers(numbers, draw);
+    QString text;
+    for (const auto n : draw.numbers) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(n);
+    }
+    return text;
 }
 
-QList<QByteArray> SplitCsvLines(const QByteArray& contents)
+QString LoneCarriageReturnFault(const char* whose)
 {
-    QByteArray text = contents;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    QList<QByteArray> lines = text.split('\n');
-    for (auto& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    // A final newline leaves one empty piece; trailing blank lines are harmless.
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
-        lines.removeLast();
-    return lines;
+    return QStringLiteral("the line ends in a CR alone; %1 lines end in LF or CR LF").arg(QLatin1String(whose));
 }
 
 }  // namespace varneth

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,8 +20,8 @@ QString LineError(const QString& fileName, int line, const QString& what);
 QByteArrayView TrimmedField(QByteArrayView field);
 
 // A field as a message quotes it: trimmed, control bytes (a NUL above all,
-// which would end the message wherever it is passed on as a C string)
-// written as \xNN, and a long field cut short.
+// which would end the message wherever it is passed on as a C string) and
+// bytes that are not UTF-8 written as \xNN, and a long field cut short.
 QString ShownField(QByteArrayView field);
 
 // A plain decimal field: digits only (surrounding blanks allowed), at most 9 digits.
@@ -32,11 +31,12 @@ std::optional<int> ParseCount(QByteArrayView field);
 // twice, stored ascending in `draw`. Returns the fault, or an empty string
 // when they make a valid draw.
 QString ParseDrawNumbers(const QByteArrayView* numbers, Draw& draw);
-// The same for fields[first] .. fields[first + 4].
-QString ParseDrawNumbers(const QList<QByteArray>& fields, qsizetype first, Draw& draw);
 
-// Splits a whole CSV text into lines: a leading byte-order mark, CR before
-// LF and trailing blank lines dropped.
-QList<QByteArray> SplitCsvLines(const QByteArray& contents);
+// A draw's numbers as a message shows them: "1 2 3 4 5".
+QString DrawNumbersText(const Draw& draw);
+
+// The fault of a line with a CR that is not right before its LF, in the
+// words of `whose` ("a history's", "a results file's").
+QString LoneCarriageReturnFault(const char* whose);
 
 }  // namespace varneth

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "history/draw_store.h"
+#include "history/results_file.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -10,10 +11,7 @@
 
 namespace varneth {
 
-// Draw results brought in at once, from a CSV file: header
-// "date,n1,n2,n3,n4,n5" or the history file's own "index,date,n1,...,n5"
-// (the index is then checked against the date), ISO dates, five numbers in
-// any order, rows in any order, UTF-8 with or without a byte-order mark.
+// Draw results brought in at once, from a results file (results_file.h).
 //
 // An import is all or nothing. Every row's date must be a draw date; a row
 // for a draw already stored must hold its very numbers (it is then only
@@ -35,9 +33,10 @@ struct ImportPlan {
     std::optional<DrawIndex> LastAdded() const;
 };
 
-// What importing `results` into `history` would do. `fileName` labels the
-// messages.
-ImportPlan PlanImport(const DrawStore& history, const QByteArray& results, const QString& fileName);
+// What importing `results` into `history` would do.
+ImportPlan PlanImport(const DrawStore& history, const ResultsFile& results);
+// The same for a results file's text; `fileName` labels the messages.
+ImportPlan PlanImport(const DrawStore& history, QByteArrayView results, const QString& fileName);
 // The same for the file at `path`; a file that cannot be read is refused.
 ImportPlan PlanImportFile(const DrawStore& history, const QString& path);
 

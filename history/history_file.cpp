@@ -1,12 +1,12 @@
 #include "history/history_file.h"
 
 #include "history/draw_calendar.h"
+#include "history/file_pieces.h"
 #include "history/history_text_reader.h"
-
-#include <QFile>
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace varneth {
 
@@ -17,51 +17,32 @@ HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName)
     return reader.Finish();
 }
 
+namespace {
+
+PieceReading HistoryFileReading()
+{
+    return {kMaxHistoryFileBytes,
+            QStringLiteral("a history file"),
+            QStringLiteral("a history of the most draws it can hold is well under that, so this is not a history file"),
+            true};
+}
+
+}  // namespace
+
 HistoryLoad LoadHistoryFile(const QString& path)
 {
+    // Read in pieces, never a copy of the whole file; once the text is
+    // found faulty the rest is only counted.
+    std::optional<HistoryTextReader> reader;
     HistoryLoad result;
-    // Unbuffered: the pieces are read straight into the buffer below.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+    result.error = ReadFileInPieces(
+        path,
+        HistoryFileReading(),
+        [&](qint64 size) { reader.emplace(path, size); },
+        [&](QByteArrayView piece) { reader->Read(piece); });
+    if (!result.error.isEmpty())
         return result;
-    }
-    // Refused by its size before a byte is read; counting the bytes read
-    // also catches a file that grows, or reports no size.
-    const QString tooLarge = QStringLiteral(
-                                 "%1: is larger than %2 MB; a history of the most draws it can hold "
-                                 "is well under that, so this is not a history file")
-                                 .arg(path)
-                                 .arg(kMaxHistoryFileBytes / (1024 * 1024));
-    const qint64 size = file.size();
-    if (size > kMaxHistoryFileBytes) {
-        result.error = tooLarge;
-        return result;
-    }
-    // Read in pieces through one small buffer, not into a copy of the whole
-    // file: the fresh memory a 1 MB copy takes costs more than the parse.
-    // Once the text is found faulty the rest is still read, only to be
-    // counted, so that an oversized file is refused as such.
-    HistoryTextReader reader(path, size);
-    constexpr qint64 kPieceBytes = 64 * 1024;
-    QByteArray buffer(kPieceBytes, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), kPieceBytes);
-        if (got < 0) {
-            result.error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
-            return result;
-        }
-        if (got == 0)
-            break;
-        total += got;
-        if (total > kMaxHistoryFileBytes) {
-            result.error = tooLarge;
-            return result;
-        }
-        reader.Read(QByteArrayView(buffer.constData(), got));
-    }
-    return reader.Finish();
+    return reader->Finish();
 }
 
 QByteArray SerializeHistory(const std::vector<Draw>& archive)
@@ -74,10 +55,14 @@ QByteArray SerializeHistory(const std::vector<Draw>& archive)
     std::memcpy(p, kHistoryHeader, static_cast<std::size_t>(headerLength));
     p += headerLength;
     *p++ = '\n';
+    // The dates are stepped forward as the reader follows them.
+    DrawDate date = DrawDateOf(0);
     for (std::size_t i = 0; i < archive.size(); ++i) {
+        if (i > 0)
+            date = DrawDateAfter(date, static_cast<DrawIndex>(i));
         p = std::to_chars(p, p + 5, static_cast<unsigned>(i)).ptr;
         *p++ = ',';
-        WriteIsoDate(DrawDateOf(static_cast<DrawIndex>(i)), p);
+        WriteIsoDate(date, p);
         p += kIsoDateLength;
         // The numbers by hand: digits_bench writes one in 0.94 ns so, in
         // 1.36 ns with std::to_chars.

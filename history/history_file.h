@@ -9,8 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QSaveFile;
-
 namespace varneth {
 
 // The history file: CSV text, header "index,date,n1,n2,n3,n4,n5", one draw a
@@ -30,23 +28,31 @@ struct HistoryLoad {
 // the whole history: nothing is half-read. `fileName` only labels the messages.
 HistoryLoad ParseHistory(QByteArrayView contents, const QString& fileName);
 // Reads and parses `path`, following a symbolic link; a file larger than
-// kMaxHistoryFileBytes is refused unread.
+// kMaxHistoryFileBytes, and anything that is not a regular file (a FIFO, a
+// device, a folder), is refused unread.
 HistoryLoad LoadHistoryFile(const QString& path);
 
 QByteArray SerializeHistory(const std::vector<Draw>& archive);
 
-// Writes the archive through `file` and commits it: the old file is replaced
-// only once every byte is on disk. On failure the old file is untouched and
-// `error` says why, with the system's reason (a full disk, a size limit).
-bool WriteHistoryAtomically(QSaveFile& file, const std::vector<Draw>& archive, QString* error);
-// Same, creating the folder of `path` if needed. A symbolic link is followed:
-// the file it leads to is replaced and the link kept. The folder is synced
-// after the rename.
+// Writes the archive to a temporary file beside `path`
+// ("history.csv.varneth-save-" and eight random small letters or digits),
+// syncs it and renames it over `path`, creating the folder if needed: the
+// old file is replaced only once every byte is on disk. On failure the old
+// file is untouched, the temporary file removed, and `error` says why, with
+// the system's reason (a full disk, "File too large"). A symbolic link is
+// followed: the file it leads to is replaced and the link kept; a hard link
+// is split, the other name keeping the old text. The folder is synced after
+// the rename.
 bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QString* error);
+// Has a write past the file-size limit (ulimit -f) fail with EFBIG, which a
+// save reports as "File too large", instead of SIGXFSZ ending the program
+// silently. Every program that saves calls it once at start.
+void IgnoreFileSizeLimitSignal();
+
 // Removes the temporary files that saves of `path` cut short by a crash left
-// in its folder ("history.csv.XXXXXX"), and nothing else. Another copy's save
-// in progress looks the same, so only the one copy that saves the history,
-// holding its lock, may call this.
+// in its folder, by their names of the program's own, and nothing else.
+// Another copy's save in progress looks the same, so only the one copy that
+// saves the history, holding its lock, may call this.
 void RemoveLeftoverSaves(const QString& path);
 
 }  // namespace varneth

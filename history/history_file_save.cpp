@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace varneth {
 namespace {
@@ -40,71 +43,111 @@ void SyncFolder(const QString& folder)
     ::close(fd);
 }
 
-// QSaveFile names its temporary file "<file>." and six random letters, small
-// or capital at every place. A name a person gives a copy of the history
-// ("backup", "Backup", "BACKUP") never has both a small letter and a capital
-// past the first place, so it is never taken for a leftover; the few
-// leftovers whose letters happen to look so too (one in 32) stay, harmlessly.
-bool IsRandomTemporarySuffix(QStringView suffix)
+// Every save writes "<file>.varneth-save-" and eight random small letters
+// or digits: a name of the program's own that nobody gives a file, so that
+// the clean-up of what a killed save leaves removes nothing else.
+const QLatin1String kTemporaryMark(".varneth-save-");
+constexpr qsizetype kRandomLength = 8;
+constexpr char kRandomAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+QString TemporaryNameFor(const QString& target)
 {
-    if (suffix.size() != 6)
+    QString name = target + kTemporaryMark;
+    for (qsizetype i = 0; i < kRandomLength; ++i)
+        name += QLatin1Char(kRandomAlphabet[QRandomGenerator::system()->bounded(int{sizeof kRandomAlphabet} - 1)]);
+    return name;
+}
+
+bool IsTemporaryName(QStringView name, QStringView fileName)
+{
+    const qsizetype prefix = fileName.size() + kTemporaryMark.size();
+    if (name.size() != prefix + kRandomLength || !name.startsWith(fileName) ||
+        name.mid(fileName.size(), kTemporaryMark.size()) != kTemporaryMark)
         return false;
-    bool small = false;
-    bool innerCapital = false;
-    for (qsizetype i = 0; i < suffix.size(); ++i) {
-        const char16_t c = suffix[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            small = true;
-        else if (c >= u'A' && c <= u'Z')
-            innerCapital = innerCapital || i > 0;
-        else
+    for (const QChar c : name.mid(prefix)) {
+        const char16_t u = c.unicode();
+        if (!(u >= u'a' && u <= u'z') && !(u >= u'0' && u <= u'9'))
             return false;
-    }
-    return small && innerCapital;
-}
-
-// What a cut-short save leaves holds nothing yet or the start of a history
-// file; anything else there is somebody's own file.
-bool HoldsAHistoryOrNothing(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header(kHistoryHeader);
-    const QByteArray start = file.read(header.size());
-    return start.isEmpty() || start == header;
-}
-
-}  // namespace
-
-bool WriteHistoryAtomically(QSaveFile& file, const std::vector<Draw>& archive, QString* error)
-{
-    const auto fail = [&](const QString& why) {
-        file.cancelWriting();
-        if (error)
-            *error = SaveError(file.fileName(), why);
-        return false;
-    };
-    // Unbuffered, so that each write reaches the file at once and a failing
-    // one reports the system's reason: when a write stops short (a nearly
-    // full disk), the next one fails with it.
-    if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    const QByteArray bytes = SerializeHistory(archive);
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
-        if (written <= 0)
-            return fail(file.errorString());
-        at += written;
-    }
-    if (!file.commit()) {
-        // commit() has already discarded the temporary file.
-        if (error)
-            *error = SaveError(file.fileName(), file.errorString());
-        return false;
     }
     return true;
 }
+
+// Earlier versions saved through QSaveFile, whose temporary name is the
+// file's and six random letters, which people's own copies share
+// ("history.csv.backup"). Only such a leftover that holds nothing is
+// removed, which loses nothing whoever made it; one that holds a history
+// may be somebody's copy and stays.
+bool IsEmptyEarlierLeftover(QStringView name, QStringView fileName, const struct stat& status)
+{
+    if (status.st_size != 0 || name.size() != fileName.size() + 7 || !name.startsWith(fileName) ||
+        name[fileName.size()] != QLatin1Char('.'))
+        return false;
+    for (const QChar c : name.mid(fileName.size() + 1)) {
+        if (!(c >= QLatin1Char('a') && c <= QLatin1Char('z')) && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            return false;
+    }
+    return true;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes `bytes` to a new temporary file beside `target`, with the old
+// file's permissions, syncs it and renames it over `target`. On failure the
+// temporary file is removed and the system's reason returned.
+QString WriteReplacing(const QString& target, const QByteArray& bytes)
+{
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
+    QByteArray temporary;
+    int fd = -1;
+    // A name taken already (by a save of another copy) is drawn again.
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temporary = QFile::encodeName(TemporaryNameFor(target));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            return SystemReason(errno);
+    }
+    if (fd < 0)
+        return SystemReason(EEXIST);
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return SystemReason(error);
+    };
+    // The old file's permissions, not the creation's after the umask.
+    if (replacing && ::fchmod(fd, mode) != 0)
+        return fail(errno);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.constData() + at, static_cast<std::size_t>(bytes.size() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A write that stops short (a nearly full disk, a size limit) is
+        // followed by one that fails with the reason.
+        if (written < 0)
+            return fail(errno);
+        at += written;
+    }
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return SystemReason(error);
+    }
+    if (::rename(temporary.constData(), targetName.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return SystemReason(error);
+    }
+    return {};
+}
+
+}  // namespace
 
 bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QString* error)
 {
@@ -123,17 +166,21 @@ bool SaveHistoryFile(const QString& path, const std::vector<Draw>& archive, QStr
             *error = QStringLiteral("The history could not be saved: the folder %1 cannot be created").arg(folder);
         return false;
     }
-    QSaveFile file(target);
-    if (!WriteHistoryAtomically(file, archive, error))
+    const QString why = WriteReplacing(target, SerializeHistory(archive));
+    if (!why.isEmpty()) {
+        if (error)
+            *error = SaveError(target, why);
         return false;
+    }
     SyncFolder(folder);
     return true;
 }
 
-// The temporary files QSaveFile names "<file>.XXXXXX": one is left behind
-// when the program dies after linking it and before renaming it over the
-// file. Only regular files of exactly that name, with QSaveFile's random
-// letters and a history's start or nothing in them, are taken for leftovers.
+void IgnoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void RemoveLeftoverSaves(const QString& path)
 {
     const QString target = SaveTarget(path);
@@ -141,16 +188,15 @@ void RemoveLeftoverSaves(const QString& path)
         return;
     const QFileInfo info(target);
     const QDir folder = info.dir();
-    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".??????")},
+    const QString fileName = info.fileName();
+    const QStringList candidates = folder.entryList({fileName + QStringLiteral(".*")},
                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : candidates) {
-        struct stat status;
         const QByteArray file = QFile::encodeName(folder.filePath(name));
-        const QString prefix = info.fileName() + QLatin1Char('.');
-        const QStringView suffix = QStringView(name).mid(prefix.size());
-        if (name.startsWith(prefix, Qt::CaseSensitive) && IsRandomTemporarySuffix(suffix) &&
-            ::lstat(file.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-            HoldsAHistoryOrNothing(folder.filePath(name)))
+        struct stat status;
+        if (::lstat(file.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        if (IsTemporaryName(name, fileName) || IsEmptyEarlierLeftover(name, fileName, status))
             ::unlink(file.constData());
     }
 }

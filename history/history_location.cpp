@@ -2,15 +2,42 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace varneth {
 
+namespace {
+
+// $HOME, or without it (a service, `env -i`) the account's home folder.
+QString HomeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && account->pw_dir[0] == '/')
+        return QFile::decodeName(account->pw_dir);
+    return QDir::rootPath();
+}
+
+}  // namespace
+
+QString UserDataHome()
+{
+    // The base-directory rules: a relative XDG_DATA_HOME is invalid and
+    // ignored, so the history never lands below the current folder.
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::cleanPath(HomeFolder() + QStringLiteral("/.local/share"));
+}
+
 QString UserHistoryPath()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(base).filePath(QStringLiteral("varneth-analyzer/history.csv"));
+    return QDir(UserDataHome()).filePath(QStringLiteral("varneth-analyzer/history.csv"));
 }
 
 QString DeliveredHistoryPath()

@@ -6,8 +6,10 @@
 
 namespace varneth {
 
-// The user's own history: $XDG_DATA_HOME/varneth-analyzer/history.csv
-// (by default ~/.local/share/varneth-analyzer/history.csv).
+// $XDG_DATA_HOME when it is an absolute path, otherwise ~/.local/share;
+// without $HOME, the account's home folder stands for ~.
+QString UserDataHome();
+// The user's own history: varneth-analyzer/history.csv there.
 QString UserHistoryPath();
 
 // The history delivered with the program, beside the binary's share folder

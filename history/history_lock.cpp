@@ -2,40 +2,78 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace varneth {
 namespace {
 
-// A copy writes its process id into the lock file right after creating it;
-// a file still without one after this long was left by a copy that died
-// in between.
-constexpr qint64 kLockWriteGraceMs = 5000;
+// A copy creates its lock file, locks it with flock() (QLockFile does so
+// right after creating it, for as long as it holds it) and then writes its
+// process id. A file that no process has locked was left by one that died
+// before writing; one still younger than this may belong to a copy paused
+// between creating and locking it.
+constexpr int kSettleMs = 100;
 
-// Whether the lock file at `path` exists without a readable owner and has
-// been so for longer than a copy needs to write one.
-bool IsUnreadableAndOld(const QString& path)
+// Whether a live process holds the lock file at `path` (or it is gone).
+bool SomeProcessHolds(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// Takes over the lock file at `path` when it has no readable owner and no
+// process holds it: QLockFile itself would wait for it to age (five seconds
+// for a lock without an owner, half a minute for the guard "<lock>.rmlock"
+// it makes while it takes over a stale lock). One with an owner's id is
+// left to QLockFile, which takes it over once that process is gone.
+void RemoveOwnerless(const QString& path)
 {
     qint64 pid = 0;
     QString host;
     QString application;
-    if (QLockFile(path).getLockInfo(&pid, &host, &application))
-        return false;
-    const QFileInfo file(path);
-    if (!file.exists())
-        return false;
-    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
-    return qAbs(age) > kLockWriteGraceMs;
+    if (!QFileInfo::exists(path) || QLockFile(path).getLockInfo(&pid, &host, &application) || SomeProcessHolds(path))
+        return;
+    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age >= 0 && age < kSettleMs) {
+        QThread::msleep(static_cast<unsigned long>(kSettleMs - age));
+        if (QLockFile(path).getLockInfo(&pid, &host, &application) || SomeProcessHolds(path))
+            return;
+    }
+    // Removes the file only if no process holds it meanwhile.
+    QLockFile(path).removeStaleLockFile();
 }
 
-// QLockFile guards its removal of a stale lock with "<lock>.rmlock". A copy
-// killed right after creating that file leaves it empty, and QLockFile would
-// then refuse to take over the stale lock for half a minute.
-void RemoveOwnerlessRemovalLock(const QString& lockPath)
+// Why no lock file can be made at `path`: what keeps its folder from
+// taking a new file, in the system's words.
+QString WhyNoLockFile(const QString& path, QLockFile::LockError error)
 {
-    const QString removalLock = lockPath + QStringLiteral(".rmlock");
-    if (IsUnreadableAndOld(removalLock))
-        QLockFile(removalLock).removeStaleLockFile();
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat status;
+    if (::stat(folder.constData(), &status) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(status.st_mode))
+        return QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct statvfs space;
+    if (::statvfs(folder.constData(), &space) == 0 && (space.f_bavail == 0 || space.f_favail == 0))
+        return QString::fromLocal8Bit(std::strerror(ENOSPC));
+    return error == QLockFile::PermissionError ? QString::fromLocal8Bit(std::strerror(EACCES))
+                                               : QStringLiteral("the system gives no reason");
 }
 
 }  // namespace
@@ -58,16 +96,15 @@ HistoryLock::Outcome HistoryLock::TryAcquire()
     if (lock_->tryLock(0))
         return last_ = Outcome::Acquired;
     if (lock_->error() == QLockFile::LockFailedError) {
-        RemoveOwnerlessRemovalLock(path_);
+        RemoveOwnerless(path_ + QStringLiteral(".rmlock"));
+        RemoveOwnerless(path_);
         if (lock_->tryLock(0))
             return last_ = Outcome::Acquired;
     }
-    if (lock_->error() != QLockFile::LockFailedError)
+    if (lock_->error() != QLockFile::LockFailedError) {
+        unavailableReason_ = WhyNoLockFile(path_, lock_->error());
         return last_ = Outcome::Unavailable;
-    // Without a readable owner the lock would never count as stale and no
-    // copy could start again.
-    if (IsUnreadableAndOld(path_) && lock_->removeStaleLockFile() && lock_->tryLock(0))
-        return last_ = Outcome::Acquired;
+    }
     return last_ = Outcome::HeldByAnotherCopy;
 }
 
@@ -79,11 +116,12 @@ QString HistoryLock::FailureReason() const
     case Outcome::HeldByAnotherCopy:
         return QStringLiteral(
             "the Varneth Lottery Analyzer (or another import) is using it: close the program "
-            "first, then try again");
+            "first, then try again, or import from the program's main window with "
+            "\"Import Draws...\" (right-click)");
     case Outcome::Unavailable:
         break;
     }
-    return QStringLiteral("its lock file %1 cannot be made").arg(path_);
+    return QStringLiteral("its lock file %1 cannot be made: %2").arg(path_, unavailableReason_);
 }
 
 QString HistoryLock::LockPathFor(const QString& historyPath)

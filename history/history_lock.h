@@ -13,7 +13,8 @@ namespace varneth {
 // write. It lives next to the history it guards, so every copy that would
 // write the same file meets the same lock, whatever its runtime folder.
 // The lock file holds the owner's process id; a lock left by a copy that
-// died without unlocking is taken over, since its process is gone.
+// died without unlocking is taken over at once, since its process is gone,
+// as is one left empty by a copy killed before it wrote its id.
 class HistoryLock {
 public:
     enum class Outcome {
@@ -43,6 +44,7 @@ private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
     Outcome last_ = Outcome::Acquired;
+    QString unavailableReason_;  // the system's words, when last_ is Unavailable
 };
 
 }  // namespace varneth

@@ -2,6 +2,7 @@
 
 #include "history/draw_calendar.h"
 #include "history/draw_fields.h"
+#include "history/text_pieces.h"
 
 #include <algorithm>
 #include <array>
@@ -11,15 +12,6 @@
 
 namespace varneth {
 namespace {
-
-// Text that is not UTF-8 or ASCII at all: UTF-16 starts with its byte-order
-// mark, or without one has a NUL beside the header's first letter.
-bool LooksLikeUtf16(QByteArrayView text)
-{
-    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
-        return true;
-    return text.size() >= 2 && ((text[0] == '\0') != (text[1] == '\0'));
-}
 
 constexpr int kFieldCount = 7;
 
@@ -54,7 +46,7 @@ int SplitFields(QByteArrayView line, std::array<QByteArrayView, kFieldCount>& fi
     return count + 1;
 }
 
-constexpr const char* kLoneCarriageReturn = "the line ends in a CR alone; a history's lines end in LF or CR LF";
+constexpr const char* kHistoryWords = "a history's";
 
 // Reads the draw of one line, or says what is wrong with it.
 std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, const DrawDate& expectedDate, QString* fault)
@@ -62,7 +54,7 @@ std::optional<Draw> ParseDrawLine(QByteArrayView line, int expectedIndex, const 
     std::array<QByteArrayView, kFieldCount> fields;
     const int fieldCount = SplitFields(line, fields);
     if (fieldCount == 0) {
-        *fault = QString::fromLatin1(kLoneCarriageReturn);
+        *fault = LoneCarriageReturnFault(kHistoryWords);
         return std::nullopt;
     }
     if (fieldCount != kFieldCount) {
@@ -184,7 +176,7 @@ bool HistoryTextReader::ReadLines(QByteArrayView text)
             line.chop(1);
         // A data line's CR is found as it is split.
         if ((!headerSeen_ || firstBlankLine_ != 0) && line.contains('\r'))
-            return Fail(LineError(fileName_, lineNumber_, QString::fromLatin1(kLoneCarriageReturn)));
+            return Fail(LineError(fileName_, lineNumber_, LoneCarriageReturnFault(kHistoryWords)));
         if (TrimmedField(line).isEmpty()) {
             if (firstBlankLine_ == 0)
                 firstBlankLine_ = lineNumber_;
@@ -258,60 +250,23 @@ bool HistoryTextReader::Read(QByteArrayView piece)
 {
     if (!error_.isEmpty())
         return false;
-    if (started_)
-        return ReadPiece(piece);
-    // The start is judged on its first three bytes, the length of UTF-8's
-    // byte-order mark; they may come in more than one piece.
-    constexpr qsizetype kStartBytes = 3;
-    if (pending_.isEmpty() && piece.size() >= kStartBytes)
-        return ReadFromStart(piece);
-    pending_.append(piece);
-    if (pending_.size() < kStartBytes)
-        return true;
-    return ReadFromStart(std::exchange(pending_, {}));
-}
-
-bool HistoryTextReader::ReadFromStart(QByteArrayView start)
-{
-    started_ = true;
-    if (LooksLikeUtf16(start))
-        return Fail(
-            QStringLiteral("%1: the file is UTF-16 text; a history is plain ASCII or UTF-8 text").arg(fileName_));
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.sliced(3);
-    return ReadPiece(start);
-}
-
-bool HistoryTextReader::ReadPiece(QByteArrayView piece)
-{
-    if (!pending_.isEmpty()) {
-        // End the line the last piece began, then go on with whole lines.
-        const qsizetype newline = piece.indexOf('\n');
-        if (newline < 0) {
-            pending_.append(piece);
-            return true;
-        }
-        pending_.append(piece.first(newline + 1));
-        if (!ReadLines(std::exchange(pending_, {})))
-            return false;
-        piece = piece.sliced(newline + 1);
-    }
-    const qsizetype lastNewline = piece.lastIndexOf('\n');
-    if (!ReadLines(piece.first(lastNewline + 1)))
-        return false;
-    pending_ = piece.sliced(lastNewline + 1).toByteArray();
+    if (!pieces_.Read(piece, [this](QByteArrayView lines) { return ReadLines(lines); }))
+        return FailIfUtf16();
     return true;
+}
+
+bool HistoryTextReader::FailIfUtf16()
+{
+    if (pieces_.IsUtf16())
+        Fail(QStringLiteral("%1: the file is UTF-16 text; a history is plain ASCII or UTF-8 text").arg(fileName_));
+    return false;
 }
 
 HistoryLoad HistoryTextReader::Finish()
 {
     HistoryLoad result;
-    // What is left is the text's last line, not ended by LF, or all of a
-    // text too short to have been judged yet.
-    if (error_.isEmpty() && !started_)
-        ReadFromStart(std::exchange(pending_, {}));
-    if (error_.isEmpty())
-        ReadLines(std::exchange(pending_, {}));
+    if (error_.isEmpty() && !pieces_.Finish([this](QByteArrayView lines) { return ReadLines(lines); }))
+        FailIfUtf16();
     if (!error_.isEmpty()) {
         result.error = error_;
         return result;

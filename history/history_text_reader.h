@@ -2,6 +2,7 @@
 
 #include "history/draw_calendar.h"
 #include "history/history_file.h"
+#include "history/text_pieces.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,8 +38,6 @@ public:
     HistoryLoad Finish();
 
 private:
-    bool ReadFromStart(QByteArrayView start);
-    bool ReadPiece(QByteArrayView piece);
     // Whole lines, each ended by LF, but for the text's last line.
     bool ReadLines(QByteArrayView text);
     // After a draw is taken: the date the next one must have.
@@ -47,10 +46,10 @@ private:
     void WritePlainDate();
 
     bool Fail(QString error);
+    bool FailIfUtf16();
 
     QString fileName_;
-    bool started_ = false;  // the text's first bytes (UTF-16? a byte-order mark?) have been seen
-    QByteArray pending_;    // a line begun in one piece and not yet ended, or the first bytes
+    TextPieces pieces_;
     bool headerSeen_ = false;
     int firstBlankLine_ = 0;
     int lineNumber_ = 0;

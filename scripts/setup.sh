@@ -21,9 +21,12 @@ PACKAGES=(
   dpkg-dev file desktop-file-utils appstream groff-base lintian devscripts
   # scripts/check-format; reuse lint, the licence of every file.
   clang-format reuse
+  # The import test that kills a save at its rename (strace's fault injection).
+  strace
   # The desktop tests: an X server and a window manager of their own, and
-  # XTest for their clicks.
-  xvfb openbox libxcb-xtest0-dev
+  # XTest for their clicks; twm, which leaves owned windows minimized when
+  # their owner comes back, for the program's own restoring of them.
+  xvfb openbox twm libxcb-xtest0-dev
 )
 
 missing_packages() {

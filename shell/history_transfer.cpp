@@ -110,7 +110,14 @@ void ImportDrawsFrom(AnalysisWindow& mainWindow, const QString& path)
             &mainWindow,
             title,
             QStringLiteral("The draws were not imported.\n\n%1\n\nThe history is unchanged.").arg(saved.message));
+        return;
     }
+    // What was done, in the words the report tool prints.
+    app.ShowInformation(&mainWindow,
+                        title,
+                        QStringLiteral("%1; the history holds %2 draws")
+                            .arg(ImportSummary(plan, ImportTense::Done))
+                            .arg(history.Store().DrawCount()));
 }
 
 void ExportHistory(AnalysisWindow& mainWindow)
@@ -124,8 +131,13 @@ void ExportHistory(AnalysisWindow& mainWindow)
     if (path.isEmpty())
         return;
     QString error;
-    if (!SaveHistoryFile(path, mainWindow.State().history.Store().DrawArchive(), &error))
+    const std::vector<Draw>& archive = mainWindow.State().history.Store().DrawArchive();
+    if (!SaveHistoryFile(path, archive, &error)) {
         mainWindow.App().ShowMessage(&mainWindow, title, error);
+        return;
+    }
+    mainWindow.App().ShowInformation(
+        &mainWindow, title, QStringLiteral("Wrote the history's %1 draws to %2").arg(archive.size()).arg(path));
 }
 
 std::optional<QString> DroppedResultsFile(const QMimeData& data)

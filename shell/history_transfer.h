@@ -18,13 +18,13 @@ class AnalysisWindow;
 void ImportDraws(AnalysisWindow& mainWindow);
 // Imports the results file at `path` all or nothing: a refusal shows why (as
 // the report tool's import says it); otherwise the user confirms what the
-// import will add, and the draws are saved at once. A failed save says why
-// and leaves the history as it was.
+// import will add, the draws are saved at once and what was added is shown.
+// A failed save says why and leaves the history as it was.
 void ImportDrawsFrom(AnalysisWindow& mainWindow, const QString& path);
 
 // "Export History...": asks for a file and writes the whole history there in
 // the history file format, replacing a file there only once the new one is
-// complete. A write that fails says why.
+// complete. The user is told what was written, or why the write failed.
 void ExportHistory(AnalysisWindow& mainWindow);
 
 // The results file a drag carries: exactly one local file named *.csv.

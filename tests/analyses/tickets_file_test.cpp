@@ -102,5 +102,27 @@ TEST(TicketsFile, AFileThatCannotBeReadIsRefused)
     EXPECT_TRUE(read.refusal.startsWith(path + QStringLiteral(": cannot be read: "))) << read.refusal.toStdString();
 }
 
+// What is not a file of tickets is refused before a byte of it is read:
+// /dev/zero would never end.
+TEST(TicketsFile, AFolderOrADeviceIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    for (const QString& path : {dir.path(), QStringLiteral("/dev/zero")}) {
+        const TicketsRead read = ReadTicketsFile(path);
+        EXPECT_TRUE(read.Refused()) << path.toStdString();
+        EXPECT_TRUE(read.refusal.contains(QStringLiteral("not a tickets file"))) << read.refusal.toStdString();
+    }
+}
+
+TEST(TicketsFile, UTF16TextIsNamedAsSuch)
+{
+    const TicketsRead read = ParseTickets(QByteArray("\xFF\xFE"
+                                                     "1\0,\0",
+                                                     6),
+                                          QStringLiteral("tickets.txt"));
+    EXPECT_TRUE(read.Refused());
+    EXPECT_TRUE(read.refusal.contains(QStringLiteral("UTF-16"))) << read.refusal.toStdString();
+}
+
 }  // namespace
 }  // namespace varneth

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs a test program on an X server and a window manager of its own: Xvfb on
-# a free display, openbox on it (its stock set-up, none of the user's), the
+# a free display, openbox on it (its stock set-up, none of the user's) or,
+# with VARNETH_X_WINDOW_MANAGER=twm, twm (placing windows itself), the
 # program on Qt's xcb platform. Whatever is started here ends with it.
-# Exit status: the program's; 77 (skipped) when Xvfb or openbox is missing.
+# Exit status: the program's; 77 (skipped) when Xvfb or the manager is missing.
 set -uo pipefail
 
-if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
-    echo "Xvfb or openbox is not installed (scripts/test installs them): skipped" >&2
+manager="${VARNETH_X_WINDOW_MANAGER:-openbox}"
+if ! command -v Xvfb >/dev/null || ! command -v "$manager" >/dev/null; then
+    echo "Xvfb or $manager is not installed (scripts/test installs them): skipped" >&2
     exit 77
 fi
 
@@ -35,7 +37,17 @@ export DISPLAY=":$number"
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+if [ "$manager" = twm ]; then
+    # By default twm has the user place each new window with the mouse, and
+    # wants fonts a bare server lacks: its built-in "fixed" serves.
+    printf 'RandomPlacement\nNoGrabServer\n' >"$work/twmrc"
+    for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
+        printf '%s "fixed"\n' "$font" >>"$work/twmrc"
+    done
+    twm -f "$work/twmrc" >"$work/manager.log" 2>&1 &
+else
+    openbox --sm-disable >"$work/manager.log" 2>&1 &
+fi
 pids+=($!)
 
 # The program waits for the manager itself (its root window check); the
@@ -47,7 +59,7 @@ pids=("$program" "${pids[@]}")
 wait "$program"
 status=$?
 if [ "$status" -ne 0 ]; then
-    echo "--- openbox log" >&2
-    cat "$work/openbox.log" >&2
+    echo "--- $manager log" >&2
+    cat "$work/manager.log" >&2
 fi
 exit "$status"

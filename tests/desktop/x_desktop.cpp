@@ -107,7 +107,11 @@ bool XDesktop::WaitForWindowManager(std::chrono::milliseconds timeout)
         const auto tryUntil = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds(1));
         bool managed = false;
         while (!managed && std::chrono::steady_clock::now() < tryUntil) {
-            managed = State(probe) == WmState::Normal && Extents(probe).has_value();
+            // A manager without the extended hints (twm) sets no frame
+            // extents: its frame around the window shows it has taken it.
+            const bool extendedHints = !Property32(root_, "_NET_SUPPORTING_WM_CHECK").empty();
+            managed =
+                State(probe) == WmState::Normal && (extendedHints ? Extents(probe).has_value() : Reparented(probe));
             if (!managed)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -127,6 +131,12 @@ std::vector<xcb_window_t> XDesktop::StackingOrder() const
 {
     const std::vector<std::uint32_t> windows = Property32(root_, "_NET_CLIENT_LIST_STACKING");
     return std::vector<xcb_window_t>(windows.begin(), windows.end());
+}
+
+bool XDesktop::Reparented(xcb_window_t window) const
+{
+    const auto reply = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    return reply && reply->parent != root_;
 }
 
 bool XDesktop::IsManaged(xcb_window_t window) const

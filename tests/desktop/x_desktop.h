@@ -97,6 +97,8 @@ public:
     // The managed client windows, bottom of the stack first.
     std::vector<xcb_window_t> StackingOrder() const;
     bool IsManaged(xcb_window_t window) const;
+    // True when the manager has put `window` in a frame of its own.
+    bool Reparented(xcb_window_t window) const;
     // True when both are managed and `upper` is stacked above `lower`.
     bool StackedAbove(xcb_window_t upper, xcb_window_t lower) const;
     xcb_window_t ActiveWindow() const;

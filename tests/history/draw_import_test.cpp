@@ -121,7 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
                         0,
                         2,
                         "No draws to add; 2 already present"},
-        AcceptedResults{"HeaderOnly", "date,n1,n2,n3,n4,n5\n", 0, 0, "No draws to add"}),
+        AcceptedResults{"HeaderOnly", "date,n1,n2,n3,n4,n5\n", 0, 0, "No draws to add"},
+        // As spreadsheets write them.
+        AcceptedResults{"HeaderInOtherCaseAndBlanks",
+                        "Date, N1, N2, N3, N4, N5\n" + Row(1077, "1,2,3,4,5") + "\n",
+                        1,
+                        0,
+                        "Add 1 draw, Tuesday January 7, 1997"},
+        AcceptedResults{"QuotedFields",
+                        "\"Index\",\"Date\",\"N1\",\"N2\",\"N3\",\"N4\",\"N5\"\n\"1077\", \"" + Iso(1077) +
+                            "\" ,\"1\",\"2\",\"3\",\"4\",\"5\"\n",
+                        1,
+                        0,
+                        "Add 1 draw, Tuesday January 7, 1997"},
+        AcceptedResults{"RowGivenTwiceAlike",
+                        Results({Row(1077, "1,2,3,4,5"), StoredRow(1076), Row(1077, "5,4,3,2,1"), StoredRow(1076)}),
+                        1,
+                        1,
+                        "Add 1 draw, Tuesday January 7, 1997; 1 already present"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct RefusedResults {
@@ -157,22 +174,58 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedResults{"MissingField", Results({Row(1077, "1,2,3,4")}), 2, "expected 6 fields"},
         RefusedResults{"NotIsoDate", Results({"7.1.1997,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
         RefusedResults{"ShortIsoDate", Results({"1997-1-7,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
-        RefusedResults{"NoSuchDay", Results({"1997-02-30,1,2,3,4,5"}), 2, "not a date in the form YYYY-MM-DD"},
+        RefusedResults{"NoSuchDay", Results({"1997-02-30,1,2,3,4,5"}), 2, "the date \"1997-02-30\" is not a real date"},
+        RefusedResults{"NoSuchMonth", Results({"1997-13-01,1,2,3,4,5"}), 2, "is not a real date"},
+        RefusedResults{"NoLeapDay", Results({"1997-02-29,1,2,3,4,5"}), 2, "is not a real date"},
+        // Bytes a message would lose or garble are shown as \xNN.
+        RefusedResults{"NulInADate",
+                       Results({QByteArray("1997-01\0-07,1,2,3,4,5", 21)}),
+                       2,
+                       "the date \"1997-01\\x00-07\" is not a date in the form YYYY-MM-DD"},
+        RefusedResults{
+            "Latin1InANumber", Results({Row(1077, "1,2,3,4,5\xB0")}), 2, "number 5 \"5\\xB0\" is not a number"},
+        RefusedResults{"CarriageReturnsAlone",
+                       "date,n1,n2,n3,n4,n5\r" + Row(1077, "1,2,3,4,5") + "\r",
+                       1,
+                       "the line ends in a CR alone; a results file's lines end in LF or CR LF"},
+        RefusedResults{"Utf16",
+                       QByteArray("\xFF\xFE"
+                                  "d\0a\0t\0e\0",
+                                  10),
+                       0,
+                       "the file is UTF-16 text"},
+        RefusedResults{"UnclosedQuote",
+                       Results({"\"" + Iso(1077) + ",1,2,3,4,5"}),
+                       2,
+                       "field 1 opens a double quote that the line does not close"},
+        RefusedResults{"TextAfterAQuote",
+                       Results({"\"" + Iso(1077) + "\"x,1,2,3,4,5"}),
+                       2,
+                       "field 1 goes on after its closing double quote"},
         RefusedResults{
             "DayWithoutADraw", Results({"1992-02-09,1,2,3,4,5"}), 2, "there is no draw on 1992-02-09, a Sunday"},
         RefusedResults{"BeforeTheFirstDraw", Results({"1992-02-01,1,2,3,4,5"}), 2, "the first draw was on 1992-02-04"},
         RefusedResults{"NumberOutOfRange", Results({Row(1077, "1,2,3,4,40")}), 2, "number 5 is 40, outside 1 to 39"},
         RefusedResults{"RepeatedNumber", Results({Row(1077, "1,2,3,3,5")}), 2, "the number 3 appears twice"},
         RefusedResults{"NotANumber", Results({Row(1077, "1,2,x,4,5")}), 2, "number 3 \"x\" is not a number"},
-        RefusedResults{"DateGivenTwice",
-                       Results({Row(1077, "1,2,3,4,5"), Row(1077, "1,2,3,4,5")}),
-                       3,
-                       "the draw of 1997-01-07 is already given on line 2"},
+        RefusedResults{"DateGivenTwiceWithOtherNumbers",
+                       Results({Row(1077, "1,2,3,4,5"), Row(1078, "1,2,3,4,5"), Row(1077, "5,4,3,2,6")}),
+                       4,
+                       "the draw of 1997-01-07 is given here as 2 3 4 5 6 and on line 2 as 1 2 3 4 5"},
         // Good rows before the fault do not go in either.
         RefusedResults{"ConflictShowsBothSets",
                        Results({Row(1077, "1,2,3,4,5"), Row(1076, "1,2,3,4,5")}),
                        3,
                        "the draw of 1997-01-06 (draw 1076) is stored as 27 28 29 30 31, the file gives 1 2 3 4 5"},
+        // Each number counts, not only the lowest.
+        RefusedResults{"ConflictInTheHighestNumberOnly",
+                       Results({Row(1076, "27,28,29,30,32")}),
+                       2,
+                       "is stored as 27 28 29 30 31, the file gives 27 28 29 30 32"},
+        RefusedResults{"ConflictInAMiddleNumberOnly",
+                       Results({Row(1076, "27,28,33,30,31")}),
+                       2,
+                       "is stored as 27 28 29 30 31, the file gives 27 28 30 31 33"},
         RefusedResults{"GapNamesTheFirstMissingDate",
                        Results({Row(1077, "1,2,3,4,5"), Row(1080, "1,2,3,4,5"), Row(1079, "1,2,3,4,5")}),
                        4,
@@ -213,6 +266,23 @@ TEST(DrawImport, AFileThatCannotBeReadIsRefused)
     const ImportPlan plan = PlanImportFile(History(), "/nonexistent/results.csv");
     ASSERT_TRUE(plan.Refused());
     EXPECT_TRUE(plan.refusal.contains("/nonexistent/results.csv: cannot be read")) << plan.refusal.toStdString();
+}
+
+// A results file that reports no size is counted as it is read.
+TEST(DrawImportOnADevice, AFileWithoutEndIsRefusedPastTheSizeLimit)
+{
+    const ImportPlan plan = PlanImportFile(History(), "/dev/zero");
+    ASSERT_TRUE(plan.Refused());
+    EXPECT_TRUE(plan.refusal.startsWith("/dev/zero: is larger than 4 MB")) << plan.refusal.toStdString();
+    EXPECT_TRUE(plan.refusal.endsWith("nothing was imported")) << plan.refusal.toStdString();
+}
+
+TEST(DrawImport, AFolderIsRefused)
+{
+    QTemporaryDir dir;
+    const ImportPlan plan = PlanImportFile(History(), dir.path());
+    ASSERT_TRUE(plan.Refused());
+    EXPECT_TRUE(plan.refusal.contains("is a folder, not a results file")) << plan.refusal.toStdString();
 }
 
 TEST(HistoryKeeper, StoresImportedDrawsInOneSaveOrNotAtAll)

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -200,51 +199,6 @@ TEST(HistoryFile, UnreadableFileIsAnError)
     const HistoryLoad loaded = LoadHistoryFile("/nonexistent/varneth/history.csv");
     EXPECT_FALSE(loaded.store);
     EXPECT_TRUE(loaded.error.contains("/nonexistent/varneth/history.csv"));
-}
-
-// A save file whose device fails after a given number of bytes, as a full
-// disk would.
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString& name, qint64 budget) : QSaveFile(name), budget_(budget) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        if (budget_ <= 0)
-            return -1;
-        const qint64 written = QSaveFile::writeData(data, std::min(length, budget_));
-        budget_ -= written;
-        return written;
-    }
-
-private:
-    qint64 budget_;
-};
-
-TEST(HistoryFile, SaveFailingAtAnyPointLeavesTheOldFileLoadable)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("history.csv");
-    const QByteArray old = ValidFile(300);
-    WriteAll(path, old);
-    const std::vector<Draw> changed = testing::MakeArchive(301);
-    const qint64 size = SerializeHistory(changed).size();
-
-    for (qint64 budget : {qint64{0}, qint64{1}, qint64{26}, size / 2, size - 1}) {
-        FailingSaveFile file(path, budget);
-        QString error;
-        EXPECT_FALSE(WriteHistoryAtomically(file, changed, &error)) << "budget " << budget;
-        EXPECT_TRUE(error.contains(path)) << error.toStdString();
-        EXPECT_EQ(ReadAll(path), old) << "budget " << budget;
-        EXPECT_TRUE(LoadHistoryFile(path).store);
-    }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.csv"}) << "no temporary file left behind";
-
-    FailingSaveFile unlimited(path, size);
-    QString error;
-    EXPECT_TRUE(WriteHistoryAtomically(unlimited, changed, &error)) << error.toStdString();
-    EXPECT_EQ(LoadHistoryFile(path).store->DrawArchive(), changed);
 }
 
 TEST(HistoryKeeper, SavedDrawIsInTheFileAndInMemory)

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace varneth {
 namespace {
 
@@ -36,6 +40,65 @@ TEST_F(StartupHistory, UserFileLivesInTheDataHome)
     EXPECT_EQ(UserHistoryPath(), QDir(dataHome_.path()).filePath("varneth-analyzer/history.csv"));
 }
 
+// The base-directory rules: a relative XDG_DATA_HOME is ignored; without
+// HOME the account's home folder stands in.
+struct DataHomeCase {
+    const char* name;
+    const char* dataHome;  // nullptr: unset
+    const char* home;      // nullptr: unset
+    const char* expected;  // "<account>" for the account's home folder
+};
+
+class UserDataHomeFrom : public ::testing::TestWithParam<DataHomeCase> {
+protected:
+    void SetUp() override
+    {
+        savedHome_ = qgetenv("HOME");
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome_);
+        if (savedDataHome_.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", savedDataHome_);
+    }
+    static void Set(const char* name, const char* value)
+    {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    QByteArray savedHome_;
+    QByteArray savedDataHome_;
+};
+
+TEST_P(UserDataHomeFrom, TheEnvironment)
+{
+    const DataHomeCase& c = GetParam();
+    Set("XDG_DATA_HOME", c.dataHome);
+    Set("HOME", c.home);
+    const QString account = QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    const QString expected = QString::fromLatin1(c.expected).replace("<account>", account);
+    EXPECT_EQ(UserDataHome(), QDir::cleanPath(expected));
+    EXPECT_EQ(UserHistoryPath(), QDir::cleanPath(expected) + "/varneth-analyzer/history.csv");
+    EXPECT_FALSE(UserHistoryPath().startsWith("//")) << UserHistoryPath().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserDataHomeFrom,
+    ::testing::Values(DataHomeCase{"Absolute", "/srv/data/", "/home/ann", "/srv/data"},
+                      DataHomeCase{"Unset", nullptr, "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"Empty", "", "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"RelativeIsIgnored", "data", "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"DotRelativeIsIgnored", "./here", "/home/ann", "/home/ann/.local/share"},
+                      DataHomeCase{"WithoutHome", nullptr, nullptr, "<account>/.local/share"},
+                      DataHomeCase{"WithARelativeHome", nullptr, "ann", "<account>/.local/share"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 TEST_F(StartupHistory, WithoutAUserFileTheDeliveredHistoryIsRead)
 {
     QString readFrom;
@@ -61,6 +124,7 @@ TEST_F(StartupHistory, TheUserFileWinsOnceItExists)
 struct UnreadableName {
     const char* name;
     void (*make)(const QString& userPath);
+    const char* expected;  // part of the message
 };
 
 class UnreadableUserHistory : public StartupHistory, public ::testing::WithParamInterface<UnreadableName> {};
@@ -77,7 +141,7 @@ TEST_P(UnreadableUserHistory, IsRefusedAndLeftAsItIs)
     EXPECT_EQ(readFrom, user);
     EXPECT_FALSE(loaded.store);
     EXPECT_TRUE(loaded.error.contains(user)) << loaded.error.toStdString();
-    EXPECT_TRUE(loaded.error.contains("cannot be read")) << loaded.error.toStdString();
+    EXPECT_TRUE(loaded.error.contains(GetParam().expected)) << loaded.error.toStdString();
     EXPECT_EQ(QFileInfo(user).symLinkTarget(), before);
     EXPECT_EQ(QDir(QFileInfo(user).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{"history.csv"})
@@ -86,12 +150,22 @@ TEST_P(UnreadableUserHistory, IsRefusedAndLeftAsItIs)
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, UnreadableUserHistory,
-    ::testing::Values(UnreadableName{"DanglingLink",
-                                     [](const QString& user) {
-                                         ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user));
-                                     }},
-                      UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }},
-                      UnreadableName{"Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }}),
+    ::testing::Values(
+        UnreadableName{
+            "DanglingLink",
+            [](const QString& user) { ASSERT_TRUE(QFile::link(QFileInfo(user).path() + "/moved-away.csv", user)); },
+            "cannot be read"},
+        UnreadableName{"LinkLoop", [](const QString& user) { ASSERT_TRUE(QFile::link(user, user)); }, "cannot be read"},
+        // Neither waited on nor read: a FIFO has no writer, a
+        // device no end.
+        UnreadableName{
+            "Folder", [](const QString& user) { ASSERT_TRUE(QDir().mkdir(user)); }, "is a folder, not a history file"},
+        UnreadableName{"Fifo",
+                       [](const QString& user) { ASSERT_EQ(::mkfifo(QFile::encodeName(user).constData(), 0600), 0); },
+                       "is a FIFO (a named pipe), not a history file"},
+        UnreadableName{"LinkToADevice",
+                       [](const QString& user) { ASSERT_TRUE(QFile::link("/dev/zero", user)); },
+                       "is a device, not a history file"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(StartupHistory, AUserFileThatIsALinkIsFollowed)

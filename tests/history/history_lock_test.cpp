@@ -2,7 +2,6 @@
 // taken over, and one lock for every name of the same file.
 #include "history/history_lock.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +9,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace varneth {
 namespace {
@@ -62,41 +67,50 @@ TEST_F(HistoryLockTest, ALockLeftByADeadProcessIsTakenOver)
     EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
 }
 
-// A copy killed while it was taking over a dead one's lock leaves the
-// takeover's own guard file behind, empty; it blocks only while it is new.
-TEST_F(HistoryLockTest, AnEmptyTakeoverGuardLeftByAKilledCopyBlocksOnlyWhileItIsNew)
-{
-    WriteDeadOwnersLock();
-    QFile guard(LockPath() + QStringLiteral(".rmlock"));
-    ASSERT_TRUE(guard.open(QIODevice::WriteOnly));
-    guard.close();
-    HistoryLock early(HistoryPath());
-    EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
+// What a copy killed between creating a lock file and writing its id into
+// it leaves: the lock file, or the guard file QLockFile makes while taking
+// over a dead owner's lock. No process holds it, so it is taken over at once.
+struct OwnerlessFile {
+    const char* name;
+    const char* suffix;   // after the history's name
+    bool deadOwnersLock;  // the lock itself left by a dead owner as well
+};
 
-    ASSERT_TRUE(guard.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(guard.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
-    guard.close();
-    HistoryLock late(HistoryPath());
-    EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
+class OwnerlessLockFile : public HistoryLockTest, public ::testing::WithParamInterface<OwnerlessFile> {
+protected:
+    QString OwnerlessPath() const { return dir.filePath(QStringLiteral("history.csv") + GetParam().suffix); }
+    void SetUp() override
+    {
+        if (GetParam().deadOwnersLock)
+            WriteDeadOwnersLock();
+        QFile empty(OwnerlessPath());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_P(OwnerlessLockFile, IsTakenOverAtOnce)
+{
+    HistoryLock lock(HistoryPath());
+    EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
+    EXPECT_TRUE(lock.Held());
 }
 
-// A lock file without an owner's id: one a copy is writing this moment, or
-// one left by a copy that died before writing it.
-TEST_F(HistoryLockTest, ALockFileWithoutAnOwnerBlocksOnlyWhileItIsNew)
+// A copy that has just created the file holds it locked while it writes.
+TEST_P(OwnerlessLockFile, IsNotTakenOverWhileALiveProcessHoldsIt)
 {
-    QFile empty(LockPath());
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    HistoryLock early(HistoryPath());
-    EXPECT_EQ(early.TryAcquire(), Outcome::HeldByAnotherCopy);
-
-    ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    empty.close();
-    HistoryLock late(HistoryPath());
-    EXPECT_EQ(late.TryAcquire(), Outcome::Acquired);
-    EXPECT_TRUE(late.Held());
+    const int fd = ::open(QFile::encodeName(OwnerlessPath()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    HistoryLock lock(HistoryPath());
+    EXPECT_EQ(lock.TryAcquire(), Outcome::HeldByAnotherCopy);
+    EXPECT_TRUE(QFile::exists(OwnerlessPath()));
+    ::close(fd);
 }
+
+INSTANTIATE_TEST_SUITE_P(LeftByAKilledCopy, OwnerlessLockFile,
+                         ::testing::Values(OwnerlessFile{"Lock", ".lock", false},
+                                           OwnerlessFile{"TakeoverGuard", ".lock.rmlock", true}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(HistoryLockTest, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
 {
@@ -106,6 +120,10 @@ TEST_F(HistoryLockTest, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
     plain.close();
     HistoryLock lock(plain.fileName() + QStringLiteral("/history.csv"));
     EXPECT_EQ(lock.TryAcquire(), Outcome::Unavailable);
+    // The path and the system's reason.
+    EXPECT_EQ(lock.FailureReason(),
+              QStringLiteral("its lock file %1 cannot be made: %2")
+                  .arg(lock.LockPath(), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
 }
 
 // Every name of one history file meets the same lock.

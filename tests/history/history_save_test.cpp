@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -62,7 +63,7 @@ ChildSave SaveInChildWithSizeLimit(const QString& path, int draws, rlim_t sizeLi
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        IgnoreFileSizeLimitSignal();  // as the programs do: a write past the limit fails with EFBIG
         const rlimit limit{sizeLimit, sizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(draws)), path);
@@ -139,40 +140,77 @@ TEST(HistorySave, TheKeeperRemovesOnlyLeftoverTemporaryFilesOfTheHistoryInItsFol
     const QString path = dir.filePath("history.csv");
     const QByteArray history = SerializeHistory(testing::MakeArchive(250));
     WriteAll(path, history);
-    // Names as QSaveFile makes them, holding what a cut-short save leaves.
-    const QStringList leftovers{"history.csv.oulyPM", "history.csv.XDnYFa", "history.csv.zDRqYD"};
+    // Names as a save makes them, holding what a cut-short save leaves, and
+    // an empty leftover of an earlier version's save.
+    const QStringList leftovers{"history.csv.varneth-save-k3j9x2qa",
+                                "history.csv.varneth-save-00000000",
+                                "history.csv.varneth-save-zzzzzzzz",
+                                "history.csv.zDRqYD"};
     WriteAll(dir.filePath(leftovers[0]), history);
     WriteAll(dir.filePath(leftovers[1]), history.left(40));
     WriteAll(dir.filePath(leftovers[2]), "");
-    // A person's own files: copies named as people name them, other contents,
-    // other names.
+    WriteAll(dir.filePath(leftovers[3]), "");
+    // A person's own files: copies named as people name them (some as an
+    // earlier version's save did), other contents, other names.
     const QStringList keptHistories{"history.csv.backup",
                                     "history.csv.Backup",
                                     "history.csv.BACKUP",
+                                    "history.csv.myCopy",
+                                    "history.csv.bAcKuP",
+                                    "history.csv.AbcdeF",
+                                    "history.csv.oulyPM",
                                     "HISTORY.CSV.oulyPM",
                                     "history.csv.bak",
                                     "history.csv.a1B2c3",
-                                    "history.csv.1234567"};
+                                    "history.csv.1234567",
+                                    "history.csv.varneth-save-k3j9x2q",
+                                    "history.csv.varneth-save-k3j9x2qab",
+                                    "history.csv.varneth-save-K3J9X2QA",
+                                    "history.csv.varneth-save.k3j9x2qa",
+                                    "draws.csv.varneth-save-k3j9x2qa"};
     const QStringList keptOthers{"history.csv.tvRBuF", "history.csv.ab-cd_", "other.csv.abcDef", "notes.txt"};
     for (const QString& name : keptHistories)
         WriteAll(dir.filePath(name), history);
     for (const QString& name : keptOthers)
         WriteAll(dir.filePath(name), "my notes");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("history.csv.foLder"));
-    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), dir.filePath("history.csv.linKed")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("history.csv.varneth-save-folder00"));
+    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), dir.filePath("history.csv.varneth-save-linked00")));
     QTemporaryDir elsewhere;
-    WriteAll(elsewhere.filePath("history.csv.QmwFIZ"), history);
+    WriteAll(elsewhere.filePath("history.csv.varneth-save-k3j9x2qa"), history);
 
     HistoryKeeper keeper(DrawStore::FromArchive(testing::MakeArchive(250)), path);
     ASSERT_TRUE(keeper.StoreNewDraw(kNewDraw).Ok());
 
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    for (const QString& name : keptHistories + keptOthers + QStringList{"history.csv.foLder"})
+    for (const QString& name : keptHistories)
+        EXPECT_EQ(ReadAll(dir.filePath(name)), history) << name.toStdString();
+    for (const QString& name : keptOthers + QStringList{"history.csv.varneth-save-folder00"})
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(dir.filePath("history.csv.linKed")).isSymLink());
-    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.QmwFIZ")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("history.csv.varneth-save-linked00")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("history.csv.varneth-save-k3j9x2qa")));
     EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 251);
+}
+
+// A save keeps the file's permissions and replaces it by a new file, so a
+// hard link to the old one keeps the old text.
+TEST(HistorySave, KeepsThePermissionsAndSplitsAHardLink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    const QByteArray old = SerializeHistory(testing::MakeArchive(250));
+    WriteAll(path, old);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("hard.csv")).constData()), 0);
+
+    QString error;
+    ASSERT_TRUE(SaveHistoryFile(path, testing::MakeArchive(251), &error)) << error.toStdString();
+    struct stat saved;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
+    EXPECT_EQ(LoadHistoryFile(path).store->DrawCount(), 251);
+    EXPECT_EQ(ReadAll(dir.filePath("hard.csv")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"hard.csv", "history.csv"}));
 }
 
 // An export writes a copy of the history elsewhere: whatever lies beside it

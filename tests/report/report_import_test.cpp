@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -143,6 +144,7 @@ TEST_P(RefusedReportImport, ExitsWithTwoNamingTheFaultAndLeavesTheHistoryAsItWas
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(results.toUtf8())) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(c.expected)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("; nothing was imported\n")) << run.err.toStdString();
     EXPECT_EQ(ReadFile(History()), original) << "a refused import must leave the history byte-for-byte unchanged";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"history.csv", "results.csv"}));
 }
@@ -159,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DateWithoutADraw",
                     kHeader + NewRows(1077, 1077) + "1992-02-08,1,2,3,4,5\n",
                     "line 3: there is no draw on 1992-02-08, a Saturday"},
-        RefusedCase{"WrongHeader", "date,a,b,c,d,e\n" + NewRows(1077, 1077), "line 1: missing or wrong header"}),
+        RefusedCase{"WrongHeader", "date,a,b,c,d,e\n" + NewRows(1077, 1077), "line 1: missing or wrong header"},
+        RefusedCase{"NotARealDate", kHeader + QByteArray("1997-02-29,1,2,3,4,5\n"), "is not a real date"},
+        RefusedCase{"GivenTwiceWithOtherNumbers",
+                    kHeader + NewRows(1077, 1077) + QByteArray(Iso(1077) + ",1,2,3,4,6\n"),
+                    "line 3: the draw of 1997-01-07 is given here as 1 2 3 4 6 and on line 2 as 1 2 3 4 "}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(ReportImport, ADamagedHistoryIsNeitherImportedIntoNorOverwritten)
@@ -192,6 +198,16 @@ TEST_F(ReportImport, BadArgumentsExitWithTwoAndWriteNothing)
         EXPECT_FALSE(run.err.isEmpty()) << args.join(' ').toStdString();
         EXPECT_EQ(ReadFile(History()), original) << args.join(' ').toStdString();
     }
+}
+
+// A refused import makes nothing, not even the folder of the user's history.
+TEST_F(ReportImport, ARefusedImportIntoTheUsersHistoryLeavesNoFolder)
+{
+    const QString conflict = Results(kHeader + QByteArray(Iso(1076) + ",1,2,3,4,5\n"));
+    const ReportRun run = Report({"import", conflict}, UserEnvironment());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("is stored as")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("data"))));
 }
 
 // Without --history the user's history is the target; the first import makes
@@ -257,16 +273,71 @@ TEST_F(ReportImport, AnImportKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     }
     std::printf("kills leaving the old file: %d, the new one: %d\n", oldLeft, newLeft);
 
-    // A lock left by a killed import does not block the next one. (One killed
-    // before it wrote its id into the lock blocks for a few seconds.)
+    // A lock left by a killed import, even one killed before it wrote its id
+    // into the lock, does not block the next one.
     WriteFile(History(), old);
-    ReportRun last = Report({"--history", History(), "import", results});
-    if (last.exitCode == 2 && last.err.contains("close the program first")) {
-        QThread::sleep(6);
-        last = Report({"--history", History(), "import", results});
-    }
+    const ReportRun last = Report({"--history", History(), "import", results});
     EXPECT_EQ(last.exitCode, 0) << last.err.toStdString();
     EXPECT_EQ(ReadFile(History()), fresh);
+}
+
+// Killed at the very rename, a save leaves its whole temporary file; the
+// next save removes it, and nothing of the user's beside it.
+TEST_F(ReportImport, AnImportKilledAtItsRenameLeavesAFileTheNextSaveRemoves)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QStringList ownCopies{"history.csv.myCopy", "history.csv.bAcKuP", "history.csv.AbcdeF"};
+    for (const QString& name : ownCopies)
+        WriteFile(dir.filePath(name), original);
+    const QString results = Results(kHeader + NewRows(1077, 1078));
+    const QStringList renames{
+        "-e", "trace=rename,renameat,renameat2", "-e", "inject=rename,renameat,renameat2:signal=KILL"};
+    QProcess killed;
+    killed.start(
+        QStringLiteral("strace"),
+        QStringList{"-f", "-qq", "-o", "/dev/null"} + renames +
+            QStringList{
+                QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"), "--history", History(), "import", results});
+    ASSERT_TRUE(killed.waitForFinished(60000));
+    if (killed.exitCode() != 0 && !QFileInfo::exists(dir.filePath("history.csv.lock")))
+        GTEST_SKIP() << "strace cannot trace here: " << killed.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadFile(History()), original);
+    const QStringList left = QDir(dir.path()).entryList({"history.csv.varneth-save-*"}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(ReadFile(dir.filePath(left.front())), SerializeHistory(WithNewDraws(archive, 1077, 1078)));
+
+    const ReportRun next = Report({"--history", History(), "import", results});
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_EQ(ReadFile(History()), SerializeHistory(WithNewDraws(archive, 1077, 1078)));
+    QStringList expected = QStringList{"history.csv", "results.csv"} + ownCopies;
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), expected);
+    for (const QString& name : ownCopies)
+        EXPECT_EQ(ReadFile(dir.filePath(name)), original) << name.toStdString();
+}
+
+// Past a file-size limit the write fails and says so; the signal the
+// system sends first does not end the tool silently.
+TEST_F(ReportImport, ASaveStoppedByAFileSizeLimitSaysSoAndExitsWithOne)
+{
+    const QByteArray large = SerializeHistory(MakeArchive(30000));
+    WriteFile(History(), large);
+    const QString results = Results(kHeader + NewRows(30000, 30000));
+    const ReportRun run = Report({"-c",
+                                  "ulimit -f 100 && exec \"$0\" \"$@\"",
+                                  VARNETH_BINARY_DIR "/bin/varneth-report",
+                                  "--history",
+                                  History(),
+                                  "import",
+                                  results},
+                                 QProcessEnvironment::systemEnvironment(),
+                                 QStringLiteral("/bin/sh"));
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("File too large")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("nothing was imported\n")) << run.err.toStdString();
+    EXPECT_EQ(ReadFile(History()), large);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"history.csv", "results.csv"}));
 }
 
 }  // namespace

@@ -17,13 +17,14 @@ struct ReportRun {
     QByteArray err;
 };
 
-// Runs the report tool to its end.
+// Runs the report tool to its end (or `program`, which then runs it).
 inline ReportRun Report(const QStringList& args,
-                        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+                        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                        const QString& program = QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"))
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"), args);
+    process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }

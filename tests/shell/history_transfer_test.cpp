@@ -123,6 +123,10 @@ TEST_F(HistoryTransfer, AnAcceptedImportStoresTheDrawsAndTheWindowsShowThem)
               QStringList{QStringLiteral("Import Draws: Add 12 draws, Tuesday January 7, 1997 to "
                                          "Saturday January 18, 1997; 3 already present [Import]")});
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(
+        informations,
+        QStringList{QStringLiteral("Import Draws: Added 12 draws, Tuesday January 7, 1997 to "
+                                   "Saturday January 18, 1997; 3 already present; the history holds 1089 draws")});
     EXPECT_EQ(DrawCount(), kDeliveredDraws + 12);
     const HistoryLoad saved = LoadHistoryFile(SaveFile());
     ASSERT_TRUE(saved.store) << saved.error.toStdString();
@@ -225,12 +229,15 @@ TEST_F(HistoryTransfer, ExportWritesTheHistoryThatLoadsBackEqual)
     Pick(Main(), QStringLiteral("Import Draws..."));
     ASSERT_EQ(DrawCount(), kDeliveredDraws + 12);
     asked.clear();
+    informations.clear();
 
     chosenPath = dir.filePath(QStringLiteral("exported.csv"));
     Pick(Main(), QStringLiteral("Export History..."));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(asked, QStringList{QStringLiteral("Export History: ") + documents + QStringLiteral("/history.csv")});
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(informations,
+              QStringList{QStringLiteral("Export History: Wrote the history's 1089 draws to ") + chosenPath});
     const HistoryLoad exported = LoadHistoryFile(chosenPath);
     ASSERT_TRUE(exported.store) << exported.error.toStdString();
     EXPECT_EQ(exported.store->DrawArchive(), State().history.Store().DrawArchive());

@@ -2,6 +2,7 @@
 #include "drawing/palette.h"
 #include "tests/support/shell_test.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -12,10 +13,13 @@ class Render : public ::testing::Test {
 protected:
     Render() { EnsureApplication(); }
     // Runs the tool; the picture it wrote, or a null image.
-    QImage Run(QStringList args, int* exitCode = nullptr)
+    QImage Run(QStringList args, int* exitCode = nullptr,
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
         const QString out = dir.filePath(QStringLiteral("out.png"));
+        QFile::remove(out);
         QProcess tool;
+        tool.setProcessEnvironment(env);
         tool.start(QStringLiteral(VARNETH_BINARY_DIR "/bin/varneth-report"),
                    QStringList{QStringLiteral("render")} + args + QStringList{QStringLiteral("--out"), out});
         tool.waitForFinished(60000);
@@ -48,6 +52,29 @@ TEST_F(Render, DialogsRenderByTheirResourceNames)
 {
     EXPECT_FALSE(Run({QStringLiteral("DIALOG_1")}).isNull());
     EXPECT_FALSE(Run({QStringLiteral("ABOUT")}).isNull());
+}
+
+// The picture is the program's own at the ratio --scale says, whatever
+// platform and scaling the caller's environment asks for.
+TEST_F(Render, DrawsOffscreenWhateverTheEnvironmentSays)
+{
+    for (const QString& scale : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const QStringList args{QStringLiteral("chart"), QStringLiteral("--scale"), scale};
+        const QImage plain = Run(args);
+        ASSERT_FALSE(plain.isNull());
+        QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+        desktop.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        desktop.remove(QStringLiteral("DISPLAY"));
+        desktop.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        desktop.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("192"));
+        desktop.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("3"));
+        int code = -1;
+        const QImage image = Run(args, &code, desktop);
+        EXPECT_EQ(code, 0) << "scale " << scale.toStdString();
+        EXPECT_EQ(image.size(), plain.size()) << "scale " << scale.toStdString();
+        EXPECT_TRUE(image.convertToFormat(QImage::Format_ARGB32) == plain.convertToFormat(QImage::Format_ARGB32))
+            << "scale " << scale.toStdString();
+    }
 }
 
 TEST_F(Render, RejectsUnknownWindowsAndBadOptions)

@@ -7,6 +7,7 @@
 #include "history/history_location.h"
 #include "history/history_lock.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -27,6 +28,31 @@ void PrintError(const QString& message)
     std::fprintf(stderr, "varneth-report import: %s\n", message.toLocal8Bit().constData());
 }
 
+// The outermost of `folder` and its parents that does not exist yet, or
+// an empty string: what taking the lock would make.
+QString FirstMissingFolder(const QString& folder)
+{
+    QString missing;
+    for (QDir at(folder); !at.exists(); at.setPath(QFileInfo(at.absolutePath()).path())) {
+        missing = at.absolutePath();
+        if (at.isRoot())
+            break;
+    }
+    return missing;
+}
+
+// Removes the folders from `folder` up to `outermost` that an import which
+// saved nothing made for its lock, each only if empty.
+void RemoveFoldersMade(const QString& folder, const QString& outermost)
+{
+    if (outermost.isEmpty())
+        return;
+    for (QString at = QDir::cleanPath(folder); at.startsWith(outermost); at = QFileInfo(at).path()) {
+        if (!QDir().rmdir(at) || at == outermost)
+            break;
+    }
+}
+
 }  // namespace
 
 int RunImport(ReportContext& context)
@@ -42,41 +68,56 @@ int RunImport(ReportContext& context)
         throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[1]).toStdString());
     const QString results = args.front();
 
+    // The results are read and checked on their own first: a faulty file is
+    // refused before the lock is taken or any folder made.
+    const ResultsFile rows = ReadResultsFile(results);
+    if (rows.Refused()) {
+        PrintError(rows.refusal);
+        return 2;
+    }
+
     // The user's history is created from the delivered one at the first
     // import, as the entry window's first save does.
     const bool userHistory = context.HistoryPath().isEmpty();
     const QString target = userHistory ? UserHistoryPath() : context.HistoryPath();
-    // A dry run writes nothing, so it needs no lock (and keeps none from a
-    // program starting meanwhile).
     // A --history file must already be a history; the lock would otherwise
     // make its folder.
-    if (!userHistory && !QFileInfo(target).isFile())
-        throw UsageError(QStringLiteral("%1: there is no history file there").arg(target).toStdString());
+    if (!userHistory && !QFileInfo(target).isFile()) {
+        PrintError(ImportRefusal(QStringLiteral("%1: there is no history file there").arg(target)));
+        return 2;
+    }
+    // A dry run writes nothing, so it needs no lock (and keeps none from a
+    // program starting meanwhile).
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString madeFolder = dryRun ? QString() : FirstMissingFolder(folder);
     std::optional<HistoryLock> lock;
+    const auto refuse = [&](const QString& message, int exitCode) {
+        lock.reset();
+        RemoveFoldersMade(folder, madeFolder);
+        PrintError(message);
+        return exitCode;
+    };
     if (!dryRun) {
         lock.emplace(target);
         if (lock->TryAcquire() != HistoryLock::Outcome::Acquired) {
-            PrintError(QStringLiteral("the history %1 was not changed: %2").arg(target, lock->FailureReason()));
-            return 2;
+            return refuse(
+                ImportRefusal(QStringLiteral("the history %1 was not changed: %2").arg(target, lock->FailureReason())),
+                2);
         }
     }
     // Read only now, under the lock, so no save can come in between.
     const HistoryLoad loaded = userHistory ? LoadStartupHistory() : LoadHistoryFile(target);
     if (!loaded.store)
-        throw UsageError(loaded.error.toStdString());
+        return refuse(ImportRefusal(loaded.error), 2);
 
-    const ImportPlan plan = PlanImportFile(*loaded.store, results);
-    if (plan.Refused()) {
-        PrintError(plan.refusal);
-        return 2;
-    }
+    const ImportPlan plan = PlanImport(*loaded.store, rows);
+    if (plan.Refused())
+        return refuse(plan.refusal, 2);
     if (!dryRun) {
         HistoryKeeper keeper(*loaded.store, target);
         const SaveOutcome saved = keeper.StoreNewDraws(plan.newDraws);
-        if (!saved.Ok()) {
-            PrintError(saved.message);
-            return 1;
-        }
+        if (!saved.Ok())
+            return refuse(ImportRefusal(saved.message), 1);
     }
 
     if (context.Json()) {

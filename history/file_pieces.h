@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+namespace varneth {
+
+// How a file is read in pieces and what it may be.
+struct PieceReading {
+    // More bytes than this refuse the file: by its size before a byte is
+    // read, and by the bytes counted for a file that reports no size (a
+    // pipe, a device) or grows while it is read.
+    qint64 maxBytes = 0;
+    // The file's words for the refusals: "a history file", and why a file
+    // over maxBytes cannot be one.
+    QString whatItShouldBe;
+    QString whyTooLarge;
+    // A FIFO, a device or a folder refused at once, before it is opened for
+    // reading (a FIFO would wait for a writer). Otherwise only a folder is.
+    bool regularFileOnly = true;
+};
+
+// Reads the file at `path` through one small buffer, never a copy of the
+// whole file: `start(size)` first with the size it reports (0 for a pipe),
+// then `take` with each piece. Every byte is read even after the reader has
+// found a fault, only to be counted, so that an oversized file is refused as
+// such. Returns what is wrong with the file itself (it cannot be read, it is
+// too large, it is not a file), or an empty string; the message names it.
+QString ReadFileInPieces(const QString& path, const PieceReading& reading,
+                         const std::function<void(qint64 size)>& start,
+                         const std::function<void(QByteArrayView piece)>& take);
+
+}  // namespace varneth

@@ -1,0 +1,45 @@
+// Under a manager that minimizes an owned window alone and leaves it so when
+// its owner comes back (twm, run by the desktop_owned_windows test; openbox
+// restores owned windows itself), the program brings the open window back
+// itself once the window below is activated (shell/owned_windows).
+#include "resources/command_ids.h"
+#include "tests/desktop/desktop_test.h"
+
+#include <QPushButton>
+
+namespace varneth::testing {
+namespace {
+
+using OwnedWindowsWithoutTheManager = DesktopTest;
+
+TEST_F(OwnedWindowsWithoutTheManager, ActivatingTheMainWindowBringsTheMinimizedOpenWindowBack)
+{
+    AnalysisWindow& main = app->OpenMainWindow();
+    const auto up = [this](const QWidget& window) {
+        return desktop.State(XId(window)) == WmState::Normal && desktop.IsViewable(XId(window)) &&
+               desktop.Reparented(XId(window));
+    };
+    ASSERT_TRUE(WaitUntil([&] { return up(main); })) << "the main window did not come up";
+    main.Button(kOpenRegressionAnalyzer)->click();
+    AnalysisWindow* open = app->TopWindow();
+    ASSERT_EQ(open->Kind(), kRegressionAnalyzer);
+    ASSERT_TRUE(WaitUntil([&] { return up(*open); })) << "the open window did not come up";
+
+    desktop.Iconify(XId(*open));
+    ASSERT_TRUE(WaitUntil([&] { return desktop.State(XId(*open)) == WmState::Iconic && open->isMinimized(); }))
+        << "the manager did not minimize the open window";
+    // Nothing of the manager's brings it back with its owner.
+    ASSERT_TRUE(up(main));
+
+    // The user turns to another program (here: the desktop beside the
+    // window), then clicks the main window, which the manager activates.
+    const QRect mainOnScreen(desktop.FrameOrigin(XId(main)), desktop.ClientSize(XId(main)) + QSize(20, 40));
+    desktop.Click(mainOnScreen.contains(1000, 740) ? QPoint(4, 4) : QPoint(1000, 740));
+    ASSERT_TRUE(WaitUntil([&] { return !main.isActiveWindow(); })) << "the main window stayed active";
+    desktop.Click(OnScreen(main, QPoint(20, 400)));
+    EXPECT_TRUE(WaitUntil([&] { return up(*open) && !open->isMinimized(); }))
+        << "the open window stayed minimized: " << Describe(*open);
+}
+
+}  // namespace
+}  // namespace varneth::testing
