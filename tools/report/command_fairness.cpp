@@ -11,8 +11,7 @@ namespace varneth::report {
 
 int RunFairness(ReportContext& context)
 {
-    context.ExpectOptions(0, {}, {"--span"});
-    const QString span = context.Option(QStringLiteral("--span")).value_or(QStringLiteral("all"));
+    const QString span = context.Option(QStringLiteral("span")).value_or(QStringLiteral("all"));
     int draws = 0;
     for (int s = 1; s <= kSpanCount; ++s) {
         if (span == QString::number(SpanLength[s]))

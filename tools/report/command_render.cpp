@@ -37,20 +37,20 @@ enum RenderOption : unsigned {
 };
 constexpr unsigned kEveryPicture = kOutOption | kScaleOption;
 
+// The render options by name, as the render command declares them.
 struct RenderOptionName {
     const char* name;
     RenderOption option;
-    bool repeatable;
 };
 
 constexpr RenderOptionName kOptionNames[] = {
-    {"--number", kNumberOption, false},
-    {"--span", kSpanOption, false},
-    {"--select", kSelectOption, false},
-    {"--seed", kSeedOption, false},
-    {"--click", kClickOption, true},
-    {"--out", kOutOption, false},
-    {"--scale", kScaleOption, false},
+    {"number", kNumberOption},
+    {"span", kSpanOption},
+    {"select", kSelectOption},
+    {"seed", kSeedOption},
+    {"click", kClickOption},
+    {"out", kOutOption},
+    {"scale", kScaleOption},
 };
 
 // The window of each name, reached as the user reaches it, and the options
@@ -124,27 +124,17 @@ struct RenderRequest {
     int scale = 1;
 };
 
-RenderRequest ParseRequest(const QStringList& args, const QString& window, unsigned taken)
+RenderRequest ParseRequest(const ReportContext& context, const QString& window, unsigned taken)
 {
     RenderRequest request;
-    unsigned seen = 0;
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        const RenderOptionName* option = nullptr;
-        for (const RenderOptionName& known : kOptionNames) {
-            if (args[i] == QLatin1String(known.name))
-                option = &known;
-        }
-        if (!option)
-            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[i]).toStdString());
-        if (!(taken & option->option))
-            throw UsageError(QStringLiteral("%1 is not an option of %2").arg(args[i], window).toStdString());
-        if ((seen & option->option) && !option->repeatable)
-            throw UsageError(QStringLiteral("%1 given more than once").arg(args[i]).toStdString());
-        seen |= option->option;
-        if (i + 1 >= args.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(args[i]).toStdString());
-        const QString& value = args[i + 1];
-        switch (option->option) {
+    for (const RenderOptionName& option : kOptionNames) {
+        const QString name = QLatin1String(option.name);
+        if (!context.IsSet(name))
+            continue;
+        if (!(taken & option.option))
+            throw UsageError(QStringLiteral("--%1 is not an option of %2").arg(name, window).toStdString());
+        const QString value = *context.Option(name);
+        switch (option.option) {
         case kNumberOption:
             request.number = ReportContext::ParseInt(value, kLowestNumber, kHighestNumber, QStringLiteral("--number"));
             break;
@@ -160,7 +150,8 @@ RenderRequest ParseRequest(const QStringList& args, const QString& window, unsig
                 static_cast<std::uint32_t>(ReportContext::ParseInt(value, 0, 2147483647, QStringLiteral("--seed")));
             break;
         case kClickOption:
-            request.clicks.push_back(ParseClick(value));
+            for (const QString& click : context.Values(name))
+                request.clicks.push_back(ParseClick(click));
             break;
         case kOutOption:
             request.out = value;
@@ -172,8 +163,6 @@ RenderRequest ParseRequest(const QStringList& args, const QString& window, unsig
             break;
         }
     }
-    if (!(seen & kOutOption))
-        throw UsageError("--out is required");
     return request;
 }
 
@@ -214,8 +203,7 @@ int RenderDialogResource(const ReportContext& context, const QString& name)
     // A dialog shows no figures: a history as of a draw would change nothing.
     if (context.HasAsOf())
         throw UsageError(QStringLiteral("--as-of is not an option of %1").arg(name).toStdString());
-    const QStringList& args = context.Args();
-    const RenderRequest request = ParseRequest(args, name, kEveryPicture);
+    const RenderRequest request = ParseRequest(context, name, kEveryPicture);
     return WriteImage(RenderDialog(name, request.scale), request.out);
 }
 
@@ -223,14 +211,11 @@ int RenderDialogResource(const ReportContext& context, const QString& name)
 
 int RenderWindow(ReportContext& context)
 {
-    const QStringList& args = context.Args();
-    if (args.isEmpty() || args.front().startsWith(QLatin1String("--")))
-        throw UsageError("render needs a WINDOW");
-    const QString name = args.front();
+    const QString name = context.Args().front();
     const RenderTarget* target = FindTarget(name);
     if (!target)
         return RenderDialogResource(context, name);
-    const RenderRequest request = ParseRequest(args, name, target->options | kEveryPicture);
+    const RenderRequest request = ParseRequest(context, name, target->options | kEveryPicture);
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;

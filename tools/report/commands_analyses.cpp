@@ -22,13 +22,13 @@ namespace {
 int NumberOption(const ReportContext& context)
 {
     return ReportContext::ParseInt(
-        context.RequiredOption(QStringLiteral("--number")), kLowestNumber, kHighestNumber, QStringLiteral("--number"));
+        context.RequiredOption(QStringLiteral("number")), kLowestNumber, kHighestNumber, QStringLiteral("--number"));
 }
 
 // --span 200|100|50|25|10 (and "all" where allowed) as the DrawsToTest value.
 int SpanOption(const ReportContext& context, bool allowAll)
 {
-    const QString text = context.RequiredOption(QStringLiteral("--span"));
+    const QString text = context.RequiredOption(QStringLiteral("span"));
     for (int s = 1; s <= kSpanCount; ++s) {
         if (text == QString::number(SpanLength[s]))
             return s;
@@ -43,9 +43,9 @@ int SpanOption(const ReportContext& context, bool allowAll)
 // A DrawIndex of the loaded history.
 DrawIndex IndexOption(ReportContext& context, const char* name)
 {
-    const QString option = QLatin1String(name);
-    const QString text = context.RequiredOption(option);
-    return static_cast<DrawIndex>(ReportContext::ParseInt(text, 0, context.Store().DrawCount() - 1, option));
+    const QString text = context.RequiredOption(QLatin1String(name));
+    return static_cast<DrawIndex>(
+        ReportContext::ParseInt(text, 0, context.Store().DrawCount() - 1, QStringLiteral("--") + QLatin1String(name)));
 }
 
 QJsonArray NumberList(const NumberCounts& counts)
@@ -87,7 +87,6 @@ void PrintMarks(const std::vector<ScaleMark>& marks)
 
 int RunFrequency(ReportContext& context)
 {
-    context.ExpectOptions({"--span"});
     const int span = SpanOption(context, false);
     const FrequencyFigures f = ComputeFrequencyFigures(context.Store().RecentDraws(), span);
     if (context.Json()) {
@@ -112,7 +111,6 @@ int RunFrequency(ReportContext& context)
 
 int RunRegression(ReportContext& context)
 {
-    context.ExpectOptions({"--number"});
     const int number = NumberOption(context);
     const RegressionFigures f = ComputeRegressionFigures(context.Store().RecentDraws(), number);
     if (context.Json()) {
@@ -148,7 +146,6 @@ int RunRegression(ReportContext& context)
 
 int RunConjunction(ReportContext& context)
 {
-    context.ExpectOptions({"--number", "--span"});
     const int number = NumberOption(context);
     const int span = SpanOption(context, false);
     const ConjunctionFigures f = ComputeConjunctionFigures(context.Store().RecentDraws(), number, span);
@@ -176,7 +173,6 @@ int RunConjunction(ReportContext& context)
 
 int RunOverdue(ReportContext& context)
 {
-    context.ExpectOptions({});
     const OverdueFigures f = ComputeOverdueFigures(context.Store().RecentDraws());
     if (context.Json()) {
         QJsonArray values;
@@ -197,7 +193,6 @@ int RunOverdue(ReportContext& context)
 
 int RunSkipping(ReportContext& context)
 {
-    context.ExpectOptions({"--number", "--span"});
     const int number = NumberOption(context);
     const int span = SpanOption(context, true);
     const SkippingFigures f = ComputeSkippingFigures(context.Store().DrawArchive(), number, span);
@@ -231,8 +226,7 @@ int RunSkipping(ReportContext& context)
 
 int RunChart(ReportContext& context)
 {
-    context.ExpectOptions({"--through"});
-    const DrawIndex through = IndexOption(context, "--through");
+    const DrawIndex through = IndexOption(context, "through");
     const FrequencyChartFigures f = ComputeFrequencyChartFigures(context.Store().DrawArchive(), through);
     if (context.Json()) {
         QJsonArray marks;
@@ -262,8 +256,7 @@ int RunChart(ReportContext& context)
 
 int RunTrend(ReportContext& context)
 {
-    context.ExpectOptions({"--from", "--number"});
-    const DrawIndex from = IndexOption(context, "--from");
+    const DrawIndex from = IndexOption(context, "from");
     const int number = NumberOption(context);
     const TrendFigures f = ComputeTrendFigures(context.Store().DrawArchive(), from, number);
     if (context.Json()) {

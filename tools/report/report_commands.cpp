@@ -1,26 +1,127 @@
 #include "tools/report/report_commands.h"
 
+#include "tools/report/render_command.h"
+
 #include <array>
 
 namespace varneth::report {
+namespace {
+
+constexpr CommandOption kNumber{"number", "N", "the tested number, 1 to 39", true};
+constexpr CommandOption kSpan{"span", "200|100|50|25|10", "the past draws counted", true};
+constexpr CommandOption kSpanOrAll{"span", "200|100|50|25|10|all", "the past draws counted, or all draws", true};
+
+constexpr std::array kDatesArguments{
+    CommandArgument{"FROM", "the first draw index, 0 to 32767"},
+    CommandArgument{"TO", "the last draw index, FROM to 32767; FROM unless given", true},
+};
+constexpr std::array kRandomOptions{
+    CommandOption{"seed", "S", "the clock's seed, 0 to 4294967295", true},
+};
+constexpr std::array kFrequencyOptions{kSpan};
+constexpr std::array kRegressionOptions{kNumber};
+constexpr std::array kConjunctionOptions{kNumber, kSpan};
+constexpr std::array kSkippingOptions{kNumber, kSpanOrAll};
+constexpr std::array kChartOptions{
+    CommandOption{"through", "I", "the index of the chart's last draw", true},
+};
+constexpr std::array kTrendOptions{
+    CommandOption{"from", "I", "the index of the graph's first draw", true},
+    kNumber,
+};
+constexpr std::array kCheckArguments{
+    CommandArgument{"N1", "the ticket's first number, 1 to 39"},
+    CommandArgument{"N2", "its second number"},
+    CommandArgument{"N3", "its third number"},
+    CommandArgument{"N4", "its fourth number"},
+    CommandArgument{"N5", "its fifth number; the five are all different"},
+};
+constexpr std::array kCheckOptions{
+    CommandOption{"from", "I", "the first draw index checked; 0 unless given"},
+    CommandOption{"to", "J", "the last draw index checked; the newest draw unless given"},
+};
+constexpr std::array kFairnessOptions{
+    CommandOption{"span", "200|100|50|25|10|all", "the past draws tested; all unless given"},
+};
+constexpr std::array kImportArguments{
+    CommandArgument{"RESULTS", "the CSV file of draw results"},
+};
+constexpr std::array kImportOptions{
+    CommandOption{"dry-run", nullptr, "say what the import would do and write nothing"},
+};
+
+}  // namespace
 
 std::span<const ReportCommand> ReportCommands()
 {
     static const std::array commands{
-        ReportCommand{"dates", "FROM [TO]", RunDates},
-        ReportCommand{"random", "--seed S", RunRandom},
-        ReportCommand{"history", "", RunHistory},
-        ReportCommand{"frequency", "--span 200|100|50|25|10", RunFrequency, true},
-        ReportCommand{"regression", "--number N", RunRegression, true},
-        ReportCommand{"conjunction", "--number N --span 200|100|50|25|10", RunConjunction, true},
-        ReportCommand{"overdue", "", RunOverdue, true},
-        ReportCommand{"skipping", "--number N --span 200|100|50|25|10|all", RunSkipping, true},
-        ReportCommand{"chart", "--through I", RunChart, true},
-        ReportCommand{"trend", "--from I --number N", RunTrend, true},
-        ReportCommand{"check", "N1 N2 N3 N4 N5 [--from I] [--to J]", RunCheck, true},
-        ReportCommand{"fairness", "[--span 200|100|50|25|10|all]", RunFairness, true},
-        ReportCommand{"import", "RESULTS [--dry-run]", RunImport},
-        ReportCommand{"render", kRenderUsage, RunRender, true},
+        ReportCommand{"dates",
+                      "Prints each draw's weekday, ISO date and date texts, from FROM to TO.",
+                      kDatesArguments,
+                      {},
+                      RunDates},
+        ReportCommand{"random",
+                      "Prints the random set the generator makes from the clock's seed S.",
+                      {},
+                      kRandomOptions,
+                      RunRandom},
+        ReportCommand{"history", "Prints the draws as stored, in the history file format.", {}, {}, RunHistory},
+        ReportCommand{"frequency",
+                      "Prints each number's count over the past span of draws, with the chart's scale.",
+                      {},
+                      kFrequencyOptions,
+                      RunFrequency,
+                      true},
+        ReportCommand{"regression",
+                      "Prints the tested number's frequency, regression factor and correlation over each span.",
+                      {},
+                      kRegressionOptions,
+                      RunRegression,
+                      true},
+        ReportCommand{"conjunction",
+                      "Prints how often each number was drawn together with the tested number over the span.",
+                      {},
+                      kConjunctionOptions,
+                      RunConjunction,
+                      true},
+        ReportCommand{
+            "overdue", "Prints every number's rating from 0 (hot) to 10 (cold) and its bar.", {}, {}, RunOverdue, true},
+        ReportCommand{"skipping",
+                      "Prints how many draws the tested number skipped between its drawings.",
+                      {},
+                      kSkippingOptions,
+                      RunSkipping,
+                      true},
+        ReportCommand{"chart",
+                      "Prints each number's count from the first draw through draw I.",
+                      {},
+                      kChartOptions,
+                      RunChart,
+                      true},
+        ReportCommand{"trend",
+                      "Prints the tested number's trend over up to 600 draws from draw I.",
+                      {},
+                      kTrendOptions,
+                      RunTrend,
+                      true},
+        ReportCommand{"check",
+                      "Prints how a ticket of five numbers would have done in each draw from I to J.",
+                      kCheckArguments,
+                      kCheckOptions,
+                      RunCheck,
+                      true},
+        ReportCommand{"fairness",
+                      "Prints whether the counts of the span look like a fair 5-of-39 game's.",
+                      {},
+                      kFairnessOptions,
+                      RunFairness,
+                      true},
+        ReportCommand{"import",
+                      "Brings the draws of a CSV results file into the history, all or nothing.",
+                      kImportArguments,
+                      kImportOptions,
+                      RunImport},
+        RenderCommand(nullptr, HandRenderOver),
     };
     return commands;
 }

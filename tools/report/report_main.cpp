@@ -2,6 +2,7 @@
 // same history the desktop program would load (or the one given with
 // --history) and prints the figures the windows paint. It runs on Qt Core
 // alone; `render` is handed over to varneth-render.
+#include "tools/report/report_commands.h"
 #include "tools/report/report_tool.h"
 
 int main(int argc, char* argv[])
