@@ -58,7 +58,4 @@ struct ScaleMark {
 // How often each number occurs in RecentDraws slots first..last.
 NumberCounts CountRecentNumbers(const RecentDrawTable& recent, int firstSlot, int lastSlot);
 
-// "Past 200 Draws" .. "Past 10 Draws" for span 1..5.
-std::string_view SpanTitle(int span);
-
 }  // namespace varneth

@@ -7,7 +7,7 @@
 namespace varneth {
 namespace {
 
-// Every divisor of SpanDivisor divides 300, so the weighted counts are whole
+// Every span's divisor divides 300, so the weighted counts are whole
 // multiples of 1/300 and the ratings are computed exactly in those units; the
 // constant 1/195 that each piece subtracts is the same for every number and
 // cancels in the shift that puts the hottest number at 0.
@@ -20,8 +20,8 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
     OverdueFigures f;
     std::array<int, kHighestNumber + 1> weighted{};  // 300 x W(n)
     for (int s = 1; s <= kSpanCount; ++s) {
-        const NumberCounts counts = CountRecentNumbers(recent, SpanStart[s], SpanStart[s + 1] - 1);
-        const int unitsPerDrawing = s * kUnitsPerRating / SpanDivisor[s];
+        const NumberCounts counts = CountRecentNumbers(recent, Span(s).startSlot, SpanPieceEnd(s));
+        const int unitsPerDrawing = s * kUnitsPerRating / Span(s).divisor;
         for (int n = kLowestNumber; n <= kHighestNumber; ++n)
             weighted[n] += unitsPerDrawing * counts[n];
     }

@@ -21,7 +21,7 @@ struct OverdueFigures {
 };
 
 // Rates every number over RecentDraws slots 1..200, cut into the five pieces
-// of SpanStart, piece s weighing s / SpanDivisor[s] per drawing.
+// of the spans' start slots, piece s weighing s / Span(s).divisor per drawing.
 OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent);
 
 }  // namespace varneth

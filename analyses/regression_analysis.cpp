@@ -103,8 +103,8 @@ RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int te
     for (int s = 1; s <= kSpanCount; ++s) {
         RegressionSpan& row = f.spans[s];
         row.span = s;
-        row.firstSlot = SpanStart[s];
-        row.length = SpanLength[s];
+        row.firstSlot = Span(s).startSlot;
+        row.length = Span(s).length;
         row.baseY = 331 - 34 * s;
         ComputeSpan(f.drawn, row);
     }

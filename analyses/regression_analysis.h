@@ -17,7 +17,7 @@ struct LineSegment {
 // number's 0/1 series over span s, position 1 the span's oldest draw.
 struct RegressionSpan {
     int span = 1;       // 1..5
-    int firstSlot = 1;  // SpanStart[span]
+    int firstSlot = 1;  // Span(span).startSlot
     int length = 200;   // N, draws in the span
     int baseY = 297;    // 331 - 34 * span: row of the line's right end
     int drawings = 0;   // draws of the span holding the number

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/draw.h"
+#include "history/span_tables.h"
 
 #include <array>
 #include <string_view>
@@ -8,8 +9,6 @@
 
 namespace varneth {
 
-// DrawsToTest value of the skipping table's "every draw" span.
-inline constexpr int kAllDrawsSpan = 6;
 inline constexpr int kGapCells = 100;
 
 struct SkippingFigures {

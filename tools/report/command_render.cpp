@@ -7,7 +7,6 @@
 #include "analyses/random_set.h"
 #include "app/built_in_windows.h"
 #include "dialogs/dialog_registry.h"
-#include "history/span_tables.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
@@ -88,20 +87,6 @@ const RenderTarget* FindTarget(const QString& name)
     return nullptr;
 }
 
-// --span 200|100|50|25|10 (and all where the window has it) as the DrawsToTest value 1..6.
-int ParseSpan(const QString& text, bool allowAll)
-{
-    for (int s = 1; s <= kSpanCount; ++s) {
-        if (text == QString::number(SpanLength[s]))
-            return s;
-    }
-    if (allowAll && text == QLatin1String("all"))
-        return kSpanCount + 1;
-    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
-                         .arg(allowAll ? QStringLiteral(", all") : QString(), text)
-                         .toStdString());
-}
-
 // "--click X,Y" in client coordinates.
 QPoint ParseClick(const QString& text)
 {
@@ -140,7 +125,7 @@ RenderRequest ParseRequest(const ReportContext& context, const QString& window, 
             break;
         case kSpanOption:
         case kSpanAllOption:
-            request.span = ParseSpan(value, taken & kSpanAllOption);
+            request.span = ReportContext::ParseSpan(value, taken & kSpanAllOption);
             break;
         case kSelectOption:
             request.select = ReportContext::ParseInt(value, 0, kMaxDrawCount, QStringLiteral("--select"));

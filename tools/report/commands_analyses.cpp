@@ -25,19 +25,9 @@ int NumberOption(const ReportContext& context)
         context.RequiredOption(QStringLiteral("number")), kLowestNumber, kHighestNumber, QStringLiteral("--number"));
 }
 
-// --span 200|100|50|25|10 (and "all" where allowed) as the DrawsToTest value.
-int SpanOption(const ReportContext& context, bool allowAll)
+int SpanOption(const ReportContext& context, bool withAll)
 {
-    const QString text = context.RequiredOption(QStringLiteral("span"));
-    for (int s = 1; s <= kSpanCount; ++s) {
-        if (text == QString::number(SpanLength[s]))
-            return s;
-    }
-    if (allowAll && text == QLatin1String("all"))
-        return kAllDrawsSpan;
-    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
-                         .arg(allowAll ? QStringLiteral(", all") : QString(), text)
-                         .toStdString());
+    return ReportContext::ParseSpan(context.RequiredOption(QStringLiteral("span")), withAll);
 }
 
 // A DrawIndex of the loaded history.
@@ -90,7 +80,7 @@ int RunFrequency(ReportContext& context)
     const int span = SpanOption(context, false);
     const FrequencyFigures f = ComputeFrequencyFigures(context.Store().RecentDraws(), span);
     if (context.Json()) {
-        PrintJson(QJsonObject{{"span", SpanLength[span]},
+        PrintJson(QJsonObject{{"span", Span(span).length},
                               {"counts", NumberList(f.counts)},
                               {"high", f.high},
                               {"low", f.low},
@@ -131,7 +121,7 @@ int RunRegression(ReportContext& context)
     for (int s = 1; s <= kSpanCount; ++s) {
         const RegressionSpan& row = f.spans[s];
         PrintLine(QStringLiteral("%1  Reg.Factor=%2  Cor=%3 %4  Freq=%5 {12.82%}  line (%6, %7) to (%8, %9)")
-                      .arg(Text(SpanTitle(s)), -14)
+                      .arg(Text(Span(s).title), -14)
                       .arg(QString::fromStdString(row.factorField),
                            QString::fromStdString(row.correlationField),
                            QString::fromStdString(row.percentField),
@@ -151,7 +141,7 @@ int RunConjunction(ReportContext& context)
     const ConjunctionFigures f = ComputeConjunctionFigures(context.Store().RecentDraws(), number, span);
     if (context.Json()) {
         PrintJson(QJsonObject{{"number", number},
-                              {"span", SpanLength[span]},
+                              {"span", Span(span).length},
                               {"drawn", f.drawn},
                               {"counts", NumberList(f.counts)},
                               {"high", f.high},
@@ -201,7 +191,7 @@ int RunSkipping(ReportContext& context)
         for (int count : f.gapCount)
             gaps.append(count);
         const QJsonValue spanValue =
-            span == kAllDrawsSpan ? QJsonValue(QStringLiteral("all")) : QJsonValue(SpanLength[span]);
+            span == kAllDrawsSpan ? QJsonValue(QString::fromLatin1(Span(span).word)) : QJsonValue(Span(span).length);
         PrintJson(QJsonObject{{"number", number}, {"span", spanValue}, {"gaps", gaps}});
         return 0;
     }

@@ -2,14 +2,21 @@
 
 #include "tools/report/render_command.h"
 
+#include "history/span_tables.h"
+
 #include <array>
+#include <string>
 
 namespace varneth::report {
 namespace {
 
+// The span words from the core's table of spans: "200|100|50|25|10", "...|all".
+const std::string kSpanWords = SpanChoices(false);
+const std::string kSpanOrAllWords = SpanChoices(true);
+
 constexpr CommandOption kNumber{"number", "N", "the tested number, 1 to 39", true};
-constexpr CommandOption kSpan{"span", "200|100|50|25|10", "the past draws counted", true};
-constexpr CommandOption kSpanOrAll{"span", "200|100|50|25|10|all", "the past draws counted, or all draws", true};
+const CommandOption kSpan{"span", kSpanWords.c_str(), "the past draws counted", true};
+const CommandOption kSpanOrAll{"span", kSpanOrAllWords.c_str(), "the past draws counted, or all draws", true};
 
 constexpr std::array kDatesArguments{
     CommandArgument{"FROM", "the first draw index, 0 to 32767"},
@@ -18,10 +25,10 @@ constexpr std::array kDatesArguments{
 constexpr std::array kRandomOptions{
     CommandOption{"seed", "S", "the clock's seed, 0 to 4294967295", true},
 };
-constexpr std::array kFrequencyOptions{kSpan};
+const std::array kFrequencyOptions{kSpan};
 constexpr std::array kRegressionOptions{kNumber};
-constexpr std::array kConjunctionOptions{kNumber, kSpan};
-constexpr std::array kSkippingOptions{kNumber, kSpanOrAll};
+const std::array kConjunctionOptions{kNumber, kSpan};
+const std::array kSkippingOptions{kNumber, kSpanOrAll};
 constexpr std::array kChartOptions{
     CommandOption{"through", "I", "the index of the chart's last draw", true},
 };
@@ -40,8 +47,8 @@ constexpr std::array kCheckOptions{
     CommandOption{"from", "I", "the first draw index checked; 0 unless given"},
     CommandOption{"to", "J", "the last draw index checked; the newest draw unless given"},
 };
-constexpr std::array kFairnessOptions{
-    CommandOption{"span", "200|100|50|25|10|all", "the past draws tested; all unless given"},
+const std::array kFairnessOptions{
+    CommandOption{"span", kSpanOrAllWords.c_str(), "the past draws tested; all unless given"},
 };
 constexpr std::array kImportArguments{
     CommandArgument{"RESULTS", "the CSV file of draw results"},

@@ -2,6 +2,7 @@
 
 #include "history/history_file.h"
 #include "history/history_location.h"
+#include "history/span_tables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +72,14 @@ int ReportContext::ParseInt(const QString& text, int low, int high, const QStrin
                              .toStdString());
     }
     return value;
+}
+
+int ReportContext::ParseSpan(const QString& text, bool withAll)
+{
+    if (const auto span = ParseSpanWord(text.toStdString(), withAll))
+        return *span;
+    const QString choices = QString::fromStdString(SpanChoices(withAll)).replace(QLatin1Char('|'), QLatin1String(", "));
+    throw UsageError(QStringLiteral("--span must be one of %1, not \"%2\"").arg(choices, text).toStdString());
 }
 
 void PrintLine(const QString& line)

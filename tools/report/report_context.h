@@ -46,6 +46,9 @@ public:
     QStringList Values(const QString& name) const { return parsed_.options.value(name); }
     // A whole number in [low, high]; anything else is a UsageError naming `what`.
     static int ParseInt(const QString& text, int low, int high, const QString& what);
+    // "--span 200|100|50|25|10" (and "all" where the command takes it) as its
+    // DrawsToTest value; anything else is a UsageError.
+    static int ParseSpan(const QString& text, bool withAll);
 
 private:
     ParsedCommand parsed_;

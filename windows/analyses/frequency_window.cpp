@@ -73,7 +73,7 @@ private:
     {
         const AppState& state = window.State();
         const FairnessFigures figures =
-            ComputeFairnessFigures(state.history.Store().DrawArchive(), SpanLength[state.DrawsToTest]);
+            ComputeFairnessFigures(state.history.Store().DrawArchive(), Span(state.DrawsToTest).length);
         window.App().ShowInformation(
             &window, QString::fromLatin1(kHowUnusualTitle), QString::fromStdString(FairnessInPlainWords(figures)));
     }

@@ -22,8 +22,13 @@
 namespace varneth {
 namespace {
 
-constexpr std::array<QRgb, kSpanCount + 1> kSpanColours{
-    0, Palette::Blue, Palette::Green, Palette::Gray, Palette::Red, Palette::Magenta};
+// The span's colour from the core's table, opaque as the palette's are.
+constexpr QRgb SpanColour(int span)
+{
+    return 0xFF000000u | Span(span).colour;
+}
+static_assert(SpanColour(1) == Palette::Blue && SpanColour(2) == Palette::Green && SpanColour(3) == Palette::Gray &&
+              SpanColour(4) == Palette::Red && SpanColour(5) == Palette::Magenta);
 
 constexpr int RowY(int span)
 {
@@ -98,10 +103,10 @@ public:
 
         for (int s = 1; s <= kSpanCount; ++s) {
             const RegressionSpan& row = figures.spans[s];
-            dc.SetTextColor(kSpanColours[s]);
-            DrawSpanRow(dc, row, SpanTitle(s));
+            dc.SetTextColor(SpanColour(s));
+            DrawSpanRow(dc, row, Span(s).title);
             const LineSegment line = KeepInLineBand(row.line);
-            DrawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, kSpanColours[s]);
+            DrawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, SpanColour(s));
         }
     }
 
