@@ -22,70 +22,27 @@
 namespace varneth::report {
 namespace {
 
-// The options a window takes besides --out and --scale, which every picture
-// takes. An option its window has no use for is refused, not ignored.
-enum RenderOption : unsigned {
-    kNumberOption = 1u << 0,   // --number N: TestedNumber
-    kSpanOption = 1u << 1,     // --span 200|100|50|25|10: DrawsToTest
-    kSpanAllOption = 1u << 2,  // --span all as well
-    kSelectOption = 1u << 3,   // --select I: the selected draw
-    kSeedOption = 1u << 4,     // --seed S: the random set
-    kClickOption = 1u << 5,    // --click X,Y, any number of times: presses in the client area
-    kOutOption = 1u << 6,      // --out FILE.png
-    kScaleOption = 1u << 7,    // --scale 1|2|3: the device pixel ratio the picture is drawn at
-};
+// The options of the render command by name. A window takes those its setup
+// declares (RenderOption) and --out and --scale, which every picture takes; an
+// option its window has no use for is refused, not ignored.
+constexpr unsigned kOutOption = 1u << 30;    // --out FILE.png
+constexpr unsigned kScaleOption = 1u << 31;  // --scale 1|2|3: the device pixel ratio the picture is drawn at
 constexpr unsigned kEveryPicture = kOutOption | kScaleOption;
 
-// The render options by name, as the render command declares them.
 struct RenderOptionName {
     const char* name;
-    RenderOption option;
+    unsigned option;
 };
 
 constexpr RenderOptionName kOptionNames[] = {
-    {"number", kNumberOption},
-    {"span", kSpanOption},
-    {"select", kSelectOption},
-    {"seed", kSeedOption},
-    {"click", kClickOption},
+    {"number", kRenderNumber},
+    {"span", kRenderSpan},
+    {"select", kRenderSelect},
+    {"seed", kRenderSeed},
+    {"click", kRenderClick},
     {"out", kOutOption},
     {"scale", kScaleOption},
 };
-
-// The window of each name, reached as the user reaches it, and the options
-// it takes.
-struct RenderTarget {
-    const char* name;
-    WindowKind kind;
-    unsigned options;
-};
-
-constexpr unsigned kDateSelection = kSelectOption;
-constexpr RenderTarget kTargets[] = {
-    {"main", kMainWindow, 0},
-    {"frequency", kFrequencyAnalyzer, kSpanOption},
-    {"regression", kRegressionAnalyzer, kNumberOption},
-    {"conjunction", kConjunctionAnalyzer, kNumberOption | kSpanOption | kClickOption},
-    {"overdue", kOverdueChart, 0},
-    {"chart-select", kFrequencyChartSelect, kDateSelection},
-    {"patterns", kPatternsView, kNumberOption | kClickOption},
-    {"entry-select", kEntrySelect, kDateSelection},
-    {"trend-select", kTrendSelect, kDateSelection},
-    {"skipping", kSkippingTable, kNumberOption | kSpanOption | kSpanAllOption},
-    {"random", kRandomGenerator, kSeedOption},
-    {"chart", kFrequencyChart, kDateSelection},
-    {"trend", kTrendGraph, kDateSelection | kNumberOption},
-    {"entry", kDrawEntry, kDateSelection | kClickOption},
-};
-
-const RenderTarget* FindTarget(const QString& name)
-{
-    for (const RenderTarget& target : kTargets) {
-        if (name == QLatin1String(target.name))
-            return &target;
-    }
-    return nullptr;
-}
 
 // "--click X,Y" in client coordinates.
 QPoint ParseClick(const QString& text)
@@ -120,21 +77,20 @@ RenderRequest ParseRequest(const ReportContext& context, const QString& window, 
             throw UsageError(QStringLiteral("--%1 is not an option of %2").arg(name, window).toStdString());
         const QString value = *context.Option(name);
         switch (option.option) {
-        case kNumberOption:
+        case kRenderNumber:
             request.number = ReportContext::ParseInt(value, kLowestNumber, kHighestNumber, QStringLiteral("--number"));
             break;
-        case kSpanOption:
-        case kSpanAllOption:
-            request.span = ReportContext::ParseSpan(value, taken & kSpanAllOption);
+        case kRenderSpan:
+            request.span = ReportContext::ParseSpan(value, taken & kRenderSpanAll);
             break;
-        case kSelectOption:
+        case kRenderSelect:
             request.select = ReportContext::ParseInt(value, 0, kMaxDrawCount, QStringLiteral("--select"));
             break;
-        case kSeedOption:
+        case kRenderSeed:
             request.seed =
                 static_cast<std::uint32_t>(ReportContext::ParseInt(value, 0, 2147483647, QStringLiteral("--seed")));
             break;
-        case kClickOption:
+        case kRenderClick:
             for (const QString& click : context.Values(name))
                 request.clicks.push_back(ParseClick(click));
             break;
@@ -197,10 +153,10 @@ int RenderDialogResource(const ReportContext& context, const QString& name)
 int RenderWindow(ReportContext& context)
 {
     const QString name = context.Args().front();
-    const RenderTarget* target = FindTarget(name);
+    const KindSetup* target = DeclaredKinds(RegisterBuiltInWindows).FindRendered(name.toStdString());
     if (!target)
         return RenderDialogResource(context, name);
-    const RenderRequest request = ParseRequest(context, name, target->options | kEveryPicture);
+    const RenderRequest request = ParseRequest(context, name, target->render.options | kEveryPicture);
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;
@@ -220,17 +176,17 @@ int RenderWindow(ReportContext& context)
     // A window over a date selection opens from the selection, which opens
     // from the main window like every first-level window.
     const WindowKinds& kinds = app.Kinds();
-    const bool overSelection = kinds.IsSecondLevel(target->kind);
-    const int firstLevel = overSelection ? kinds.Setup(target->kind).parentKind : target->kind;
+    const bool overSelection = kinds.IsSecondLevel(target->code);
+    const int firstLevel = overSelection ? kinds.Setup(target->code).parentKind : target->code;
     if (firstLevel != kMainWindow)
-        main.Command(kinds.Setup(firstLevel).openedBy);
+        main.Command(kinds.Setup(firstLevel).mainButton.id);
     drawTopAtScale();
     if (request.select)
         SelectDraw(app, *request.select);
     if (overSelection) {
         app.FlushPaints();
         app.TopWindow()->Command(kOpenOverSelection);
-        if (app.State().WindowState != target->kind)
+        if (app.State().WindowState != target->code)
             throw UsageError(QStringLiteral("%1 did not open over its date selection").arg(name).toStdString());
         drawTopAtScale();
     }

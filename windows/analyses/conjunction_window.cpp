@@ -104,7 +104,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kConjunctionAnalyzerHelp, "DIALOG_3"},
     .mainMenuHelp = {kConjunctionAnalyzerHelp, "DIALOG_3"},
-    .openedBy = kOpenConjunctionAnalyzer,
+    .render = {"conjunction", kRenderNumber | kRenderSpan | kRenderClick},
+    .mainButton = {kOpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
+    .mainButtonPlace = 2,
 };
 
 }  // namespace

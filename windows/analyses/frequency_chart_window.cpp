@@ -85,6 +85,7 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kFrequencyChartHelp, "DIALOG_5B"},
     .mainMenuHelp = {},
+    .render = {"chart", kRenderSelect},
 };
 
 }  // namespace

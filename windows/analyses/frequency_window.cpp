@@ -88,7 +88,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kFrequencyAnalyzerHelp, "DIALOG_1"},
     .mainMenuHelp = {kFrequencyAnalyzerHelp, "DIALOG_1"},
-    .openedBy = kOpenFrequencyAnalyzer,
+    .render = {"frequency", kRenderSpan},
+    .mainButton = {kOpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
+    .mainButtonPlace = 0,
 };
 
 }  // namespace

@@ -62,7 +62,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kOverdueChartHelp, "DIALOG_4"},
     .mainMenuHelp = {kOverdueChartHelp, "DIALOG_4"},
-    .openedBy = kOpenOverdueChart,
+    .render = {"overdue", 0},
+    .mainButton = {kOpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+    .mainButtonPlace = 3,
 };
 
 }  // namespace

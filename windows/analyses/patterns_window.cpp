@@ -130,7 +130,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kPatternsViewHelp, "DIALOG_6"},
     .mainMenuHelp = {kPatternsViewHelp, "DIALOG_6"},
-    .openedBy = kOpenPatternsView,
+    .render = {"patterns", kRenderNumber | kRenderClick},
+    .mainButton = {kOpenPatternsView, "Patterns", 399, 260, 229, 35},
+    .mainButtonPlace = 5,
 };
 
 }  // namespace

@@ -119,7 +119,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kRandomGeneratorHelp, "DIALOG_0"},
     .mainMenuHelp = {kRandomGeneratorHelp, "DIALOG_0"},
-    .openedBy = kOpenRandomGenerator,
+    .render = {"random", kRenderSeed},
+    .mainButton = {kOpenRandomGenerator, "Random Generator", 319, 400, 229, 35},
+    .mainButtonPlace = 9,
 };
 
 }  // namespace

@@ -134,7 +134,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kRegressionAnalyzerHelp, "DIALOG_2"},
     .mainMenuHelp = {kRegressionAnalyzerHelp, "DIALOG_2"},
-    .openedBy = kOpenRegressionAnalyzer,
+    .render = {"regression", kRenderNumber},
+    .mainButton = {kOpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
+    .mainButtonPlace = 1,
 };
 
 }  // namespace

@@ -145,7 +145,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kSkippingTableHelp, "DIALOG_9"},
     .mainMenuHelp = {kSkippingTableHelp, "DIALOG_9"},
-    .openedBy = kOpenSkippingTable,
+    .render = {"skipping", kRenderNumber | kRenderSpan | kRenderSpanAll},
+    .mainButton = {kOpenSkippingTable, "Skipping Habit Table", 379, 295, 229, 35},
+    .mainButtonPlace = 6,
 };
 
 }  // namespace

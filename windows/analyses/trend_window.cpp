@@ -122,6 +122,7 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kTrendGraphHelp, "DIALOG_8B"},
     .mainMenuHelp = {},
+    .render = {"trend", kRenderSelect | kRenderNumber},
 };
 
 }  // namespace
