@@ -13,4 +13,12 @@ NumberCounts CountRecentNumbers(const RecentDrawTable& recent, int firstSlot, in
     return counts;
 }
 
+FigureTable NumberCountTable(std::string title, const NumberCounts& counts)
+{
+    FigureTable table{std::move(title), {"number", "count"}, {}};
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+        table.rows.push_back({std::to_string(n), std::to_string(counts[n])});
+    return table;
+}
+
 }  // namespace varneth

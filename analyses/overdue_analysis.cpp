@@ -3,6 +3,7 @@
 #include "history/span_tables.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace varneth {
 namespace {
@@ -50,6 +51,17 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
         bar.guidelineY = bar.top - 1;
     }
     return f;
+}
+
+FigureTable OverdueTable(std::string title, const OverdueFigures& figures)
+{
+    FigureTable table{std::move(title), {"number", "rating"}, {}};
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+        char rating[32];
+        std::snprintf(rating, sizeof rating, "%.4f", figures.values[n]);
+        table.rows.push_back({std::to_string(n), rating});
+    }
+    return table;
 }
 
 }  // namespace varneth

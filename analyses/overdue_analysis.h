@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "analyses/number_chart.h"
 #include "history/draw_store.h"
 
@@ -23,5 +24,8 @@ struct OverdueFigures {
 // Rates every number over RecentDraws slots 1..200, cut into the five pieces
 // of the spans' start slots, piece s weighing s / Span(s).divisor per drawing.
 OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent);
+
+// number, rating for the numbers 1 to 39, the rating to 4 decimals.
+FigureTable OverdueTable(std::string title, const OverdueFigures& figures);
 
 }  // namespace varneth

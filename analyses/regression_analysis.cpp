@@ -111,4 +111,18 @@ RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int te
     return f;
 }
 
+FigureTable RegressionTable(std::string title, const RegressionFigures& figures)
+{
+    FigureTable table{std::move(title), {"span", "frequency", "factor", "correlation", "percent"}, {}};
+    for (int s = 1; s <= kSpanCount; ++s) {
+        const RegressionSpan& row = figures.spans[s];
+        table.rows.push_back({std::to_string(row.length),
+                              TrimmedCell(row.frequencyText),
+                              TrimmedCell(row.factorText),
+                              TrimmedCell(row.correlationText),
+                              TrimmedCell(row.percentText)});
+    }
+    return table;
+}
+
 }  // namespace varneth

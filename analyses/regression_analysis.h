@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "history/draw_store.h"
 #include "history/span_tables.h"
 
@@ -54,5 +55,8 @@ constexpr int RegressionSlotX(int slot)
 
 // The five regressions of testedNumber (1..39) over RecentDraws.
 RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int testedNumber);
+
+// span, frequency, factor, correlation, percent for the five spans, as the window writes them.
+FigureTable RegressionTable(std::string title, const RegressionFigures& figures);
 
 }  // namespace varneth

@@ -53,4 +53,14 @@ SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int tes
     return f;
 }
 
+FigureTable SkippingTable(std::string title, const SkippingFigures& figures)
+{
+    FigureTable table{std::move(title), {"gap", "count"}, {}};
+    for (int gap = 0; gap < kGapCells; ++gap) {
+        const std::string label = gap == kGapCells - 1 ? std::to_string(gap) + "+" : std::to_string(gap);
+        table.rows.push_back({label, std::to_string(figures.gapCount[static_cast<std::size_t>(gap)])});
+    }
+    return table;
+}
+
 }  // namespace varneth

@@ -2,6 +2,7 @@
 // report tool's declarations of its commands and the analyzer's own --help
 // are the lists to check them against, so a command or option added to a
 // program fails here until its page describes it.
+#include "tests/support/shell_test.h"
 #include "tools/report/report_commands.h"
 
 #include <QFile>
@@ -71,6 +72,18 @@ TEST(ManualPages, ReportPageHasEveryCommandWithItsOptions)
         if (command.takesAsOf) {
             EXPECT_TRUE(section.contains(RoffOption(report::AsOfOption()))) << command.name << " --as-of";
         }
+    }
+}
+
+// render's windows are those the window modules register.
+TEST(ManualPages, ReportPageNamesEveryWindowRenderDraws)
+{
+    const QString render = Section(ManualPage("varneth-report"), QStringLiteral(".SS \"render"));
+    for (const KindSetup* setup : testing::BuiltInKinds().Setups()) {
+        const QString name = QString::fromLatin1(setup->render.name).replace(QLatin1String("-"), QLatin1String("\\-"));
+        EXPECT_TRUE(render.contains(QStringLiteral(".BR %1 ").arg(name)) ||
+                    render.contains(QStringLiteral(" %1 ").arg(name)))
+            << setup->render.name;
     }
 }
 

@@ -5,7 +5,7 @@
 #include "windows/analyses/analysis_windows.h"
 
 #include "analyses/conjunction_analysis.h"
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
 #include "history/text_fields.h"

@@ -6,7 +6,7 @@
 
 #include "analyses/fairness.h"
 #include "analyses/fairness_words.h"
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/frequency_analysis.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"

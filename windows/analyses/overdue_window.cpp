@@ -2,7 +2,7 @@
 // by its recency-weighted drawings over the last 200 draws.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/overdue_analysis.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"

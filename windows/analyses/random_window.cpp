@@ -2,7 +2,7 @@
 // as large block digits in coloured boxes alternating between two rows.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/random_set.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"

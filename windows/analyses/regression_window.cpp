@@ -4,7 +4,7 @@
 // the "Number to Test" menu (601..639) are served by the shared command table.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/number_chart.h"
 #include "analyses/regression_analysis.h"
 #include "drawing/palette.h"

@@ -2,7 +2,7 @@
 // or 99 and more, between its drawings, in a grid of 10 by 10 cells.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/skipping_analysis.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
