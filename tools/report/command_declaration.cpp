@@ -101,6 +101,8 @@ QString CommandHelp(const ReportCommand& command)
         rows.append({OptionWithValue(option), QLatin1String(option.description)});
     text += QStringLiteral("options:\n");
     AppendTable(text, rows);
+    if (command.moreHelp)
+        text += command.moreHelp();
     return text;
 }
 

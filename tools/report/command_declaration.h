@@ -35,6 +35,8 @@ struct ReportCommand {
     // Set instead of run where the command hands all of the tool's arguments
     // to another program, which parses them from the same declaration (render).
     int (*handOver)() = nullptr;
+    // More of its --help, after the options: render's windows, from their setups.
+    QString (*moreHelp)() = nullptr;
 };
 
 // "--as-of I", which every command with takesAsOf has besides its own.

@@ -150,6 +150,26 @@ int RenderDialogResource(const ReportContext& context, const QString& name)
 
 }  // namespace
 
+QString RenderWindowsHelp()
+{
+    QString text = QStringLiteral("windows, with the options each takes besides --out, --scale and --as-of:\n");
+    for (const KindSetup* setup : DeclaredKinds(RegisterBuiltInWindows).Setups()) {
+        QString line = QStringLiteral("  %1").arg(QLatin1String(setup->render.name), -14);
+        for (const RenderOptionName& option : kOptionNames) {
+            if (setup->render.options & option.option)
+                line += QStringLiteral(" --") + QLatin1String(option.name);
+            if (option.option == kRenderSpan && (setup->render.options & kRenderSpanAll))
+                line += QStringLiteral(" (or all)");
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + QLatin1Char('\n');
+    }
+    text += QStringLiteral(
+        "or a help or about dialog by its resource name (DIALOG_1, ABOUT, ...), which takes none of these\n");
+    return text;
+}
+
 int RenderWindow(ReportContext& context)
 {
     const QString name = context.Args().front();

@@ -22,7 +22,7 @@ constexpr std::array kRenderOptions{
 
 }  // namespace
 
-ReportCommand RenderCommand(int (*run)(ReportContext&), int (*handOver)())
+ReportCommand RenderCommand(int (*run)(ReportContext&), int (*handOver)(), QString (*windowsHelp)())
 {
     return {"render",
             "Writes the client area of a window as the user sees it, or a dialog, to a PNG file.",
@@ -30,7 +30,8 @@ ReportCommand RenderCommand(int (*run)(ReportContext&), int (*handOver)())
             kRenderOptions,
             run,
             true,
-            handOver};
+            handOver,
+            windowsHelp};
 }
 
 }  // namespace varneth::report

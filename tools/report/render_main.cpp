@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     using namespace varneth::report;
-    static const ReportCommand commands[]{RenderCommand(RenderWindow, nullptr)};
+    static const ReportCommand commands[]{RenderCommand(RenderWindow, nullptr, RenderWindowsHelp)};
     return RunReportTool(argc, argv, commands, [](int& count, char** arguments) -> std::unique_ptr<QCoreApplication> {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -27,5 +27,7 @@ int RunImport(ReportContext&);
 // Hands render over to varneth-render, which runs RenderWindow.
 int HandRenderOver();
 int RenderWindow(ReportContext&);
+// render's windows and the options each takes, for its --help.
+QString RenderWindowsHelp();
 
 }  // namespace varneth::report
