@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analyses/fairness_audit.h"
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 
 #include <string_view>
 

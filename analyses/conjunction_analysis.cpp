@@ -11,9 +11,9 @@ ConjunctionFigures ComputeConjunctionFigures(const RecentDrawTable& recent, int 
     assert(testedNumber >= kLowestNumber && testedNumber <= kHighestNumber);
     assert(drawsToTest >= 1 && drawsToTest <= kSpanCount);
     ConjunctionFigures f;
-    f.title = SpanTitle(drawsToTest);
+    f.title = Span(drawsToTest).title;
 
-    for (int k = SpanStart[drawsToTest]; k <= kRingSize; ++k) {
+    for (int k = Span(drawsToTest).startSlot; k <= kRingSize; ++k) {
         if (!recent[k].Contains(testedNumber))
             continue;
         for (auto n : recent[k].numbers)

@@ -11,8 +11,8 @@ FrequencyFigures ComputeFrequencyFigures(const RecentDrawTable& recent, int draw
 {
     assert(drawsToTest >= 1 && drawsToTest <= kSpanCount);
     FrequencyFigures f;
-    f.title = SpanTitle(drawsToTest);
-    f.counts = CountRecentNumbers(recent, SpanStart[drawsToTest], kRingSize);
+    f.title = Span(drawsToTest).title;
+    f.counts = CountRecentNumbers(recent, Span(drawsToTest).startSlot, kRingSize);
 
     const auto first = f.counts.begin() + kLowestNumber;
     f.high = std::max(*std::max_element(first, f.counts.end()), 1);

@@ -20,7 +20,7 @@ struct FrequencyFigures {
     NumberBars bars{};             // guideline at the bar's top when count != low
 };
 
-// Counts RecentDraws slots SpanStart[drawsToTest]..200 (drawsToTest 1..5)
+// Counts RecentDraws slots Span(drawsToTest).startSlot..200 (drawsToTest 1..5)
 // and scales the chart to at most 331 pixels.
 FrequencyFigures ComputeFrequencyFigures(const RecentDrawTable& recent, int drawsToTest);
 

@@ -1,9 +1,5 @@
 #include "analyses/number_chart.h"
 
-#include "history/span_tables.h"
-
-#include <array>
-
 namespace varneth {
 
 NumberCounts CountRecentNumbers(const RecentDrawTable& recent, int firstSlot, int lastSlot)
@@ -17,11 +13,12 @@ NumberCounts CountRecentNumbers(const RecentDrawTable& recent, int firstSlot, in
     return counts;
 }
 
-std::string_view SpanTitle(int span)
+FigureTable NumberCountTable(std::string title, const NumberCounts& counts)
 {
-    static constexpr std::array<std::string_view, kSpanCount + 1> titles{
-        "", "Past 200 Draws", "Past 100 Draws", "Past 50 Draws", "Past 25 Draws", "Past 10 Draws"};
-    return titles.at(static_cast<std::size_t>(span));
+    FigureTable table{std::move(title), {"number", "count"}, {}};
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+        table.rows.push_back({std::to_string(n), std::to_string(counts[n])});
+    return table;
 }
 
 }  // namespace varneth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "history/draw.h"
 #include "history/draw_store.h"
 
@@ -58,7 +59,8 @@ struct ScaleMark {
 // How often each number occurs in RecentDraws slots first..last.
 NumberCounts CountRecentNumbers(const RecentDrawTable& recent, int firstSlot, int lastSlot);
 
-// "Past 200 Draws" .. "Past 10 Draws" for span 1..5.
-std::string_view SpanTitle(int span);
+// number, count for the numbers 1 to 39 (the frequency analyzer, the frequency chart, the
+// conjunction analyzer, where the tested number's own count is 0).
+FigureTable NumberCountTable(std::string title, const NumberCounts& counts);
 
 }  // namespace varneth

@@ -3,20 +3,22 @@
 #include "history/span_tables.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace varneth {
 namespace {
 
-// The ratings are computed exactly in units of 1/300; the constant 1/195 that
-// each piece subtracts is the same for every number and cancels in the shift
-// that puts the hottest number at 0.
+// Every span's divisor divides 300, so the weighted counts are whole
+// multiples of 1/300 and the ratings are computed exactly in those units; the
+// constant 1/195 that each piece subtracts is the same for every number and
+// cancels in the shift that puts the hottest number at 0.
 constexpr int kUnitsPerRating = kOverdueUnitsPerRating;
 
 }  // namespace
 
 int OverdueUnitsPerDrawing(int piece)
 {
-    return piece * kUnitsPerRating / SpanDivisor[piece];
+    return piece * kUnitsPerRating / Span(piece).divisor;
 }
 
 OverdueWeights OverdueRatingUnits(const OverdueWeights& weighted)
@@ -33,7 +35,7 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
     OverdueFigures f;
     OverdueWeights weighted{};
     for (int s = 1; s <= kSpanCount; ++s) {
-        const NumberCounts counts = CountRecentNumbers(recent, SpanStart[s], SpanStart[s + 1] - 1);
+        const NumberCounts counts = CountRecentNumbers(recent, Span(s).startSlot, SpanPieceEnd(s));
         const int unitsPerDrawing = OverdueUnitsPerDrawing(s);
         for (int n = kLowestNumber; n <= kHighestNumber; ++n)
             weighted[n] += unitsPerDrawing * counts[n];
@@ -62,6 +64,17 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
         bar.guidelineY = bar.top - 1;
     }
     return f;
+}
+
+FigureTable OverdueTable(std::string title, const OverdueFigures& figures)
+{
+    FigureTable table{std::move(title), {"number", "rating"}, {}};
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+        char rating[32];
+        std::snprintf(rating, sizeof rating, "%.4f", figures.values[n]);
+        table.rows.push_back({std::to_string(n), rating});
+    }
+    return table;
 }
 
 }  // namespace varneth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "analyses/number_chart.h"
 #include "history/draw_store.h"
 
@@ -21,19 +22,22 @@ struct OverdueFigures {
 };
 
 // A number's recency-weighted count, [1] to [39], in units of 1/300: every
-// divisor of SpanDivisor divides 300, so the counts are whole in those units.
+// span's divisor divides 300, so the counts are whole in those units.
 inline constexpr int kOverdueUnitsPerRating = 300;
 using OverdueWeights = std::array<int, kHighestNumber + 1>;
 
 // What one drawing in piece s (1..5) of RecentDraws adds to a number's
-// weighted count: s / SpanDivisor[s], in units of 1/300.
+// weighted count: s / Span(s).divisor, in units of 1/300.
 int OverdueUnitsPerDrawing(int piece);
 // The ratings in units of 1/300: how far each weighted count lies below the
 // hottest number's.
 OverdueWeights OverdueRatingUnits(const OverdueWeights& weighted);
 
 // Rates every number over RecentDraws slots 1..200, cut into the five pieces
-// of SpanStart, piece s weighing s / SpanDivisor[s] per drawing.
+// of the spans' start slots, piece s weighing s / Span(s).divisor per drawing.
 OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent);
+
+// number, rating for the numbers 1 to 39, the rating to 4 decimals.
+FigureTable OverdueTable(std::string title, const OverdueFigures& figures);
 
 }  // namespace varneth

@@ -82,7 +82,7 @@ std::vector<Draw> PickRandom(std::uint32_t seed, int from, int to)
 int SlotUnits(int slot)
 {
     for (int s = 1; s <= kSpanCount; ++s) {
-        if (slot >= SpanStart[s] && slot < SpanStart[s + 1])
+        if (slot >= Span(s).startSlot && slot <= SpanPieceEnd(s))
             return OverdueUnitsPerDrawing(s);
     }
     return 0;
@@ -131,7 +131,7 @@ void SlidingOverdueRatings::Advance()
     // Every drawing moves down one slot; only those at the first slot of a
     // piece change weight (the one in slot 1 leaves, draw t enters at 200).
     for (int s = 1; s <= kSpanCount + 1; ++s) {
-        const int slot = SpanStart[s];
+        const int slot = s <= kSpanCount ? Span(s).startSlot : kNextDrawSlot;
         const int change = SlotUnits(slot - 1) - SlotUnits(slot);
         Count(weighted_, archive_[static_cast<std::size_t>(before_ - kNextDrawSlot + slot)], change);
     }

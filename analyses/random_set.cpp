@@ -1,5 +1,6 @@
 #include "analyses/random_set.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -54,6 +55,16 @@ RandomSet MakeRandomSetFromSeed(std::uint32_t seed)
 RandomSet MakeRandomSet()
 {
     return MakeRandomSetFromSeed(SeedFromClock());
+}
+
+FigureTable RandomSetTable(std::string title, const RandomSet& set)
+{
+    RandomSet sorted = set;
+    std::ranges::sort(sorted);
+    FigureTable table{std::move(title), {"n1", "n2", "n3", "n4", "n5"}, {{}}};
+    for (const int n : sorted)
+        table.rows.front().push_back(std::to_string(n));
+    return table;
 }
 
 }  // namespace varneth

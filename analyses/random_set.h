@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include "analyses/figure_table.h"
 
 namespace varneth {
 
@@ -37,5 +38,8 @@ RandomSet DrawRandomSet(RandomSource& source);
 RandomSet MakeRandomSetFromSeed(std::uint32_t seed);
 // A new set seeded from the clock.
 RandomSet MakeRandomSet();
+
+// n1 .. n5 of the random set in ascending order.
+FigureTable RandomSetTable(std::string title, const RandomSet& set);
 
 }  // namespace varneth

@@ -103,12 +103,26 @@ RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int te
     for (int s = 1; s <= kSpanCount; ++s) {
         RegressionSpan& row = f.spans[s];
         row.span = s;
-        row.firstSlot = SpanStart[s];
-        row.length = SpanLength[s];
+        row.firstSlot = Span(s).startSlot;
+        row.length = Span(s).length;
         row.baseY = 331 - 34 * s;
         ComputeSpan(f.drawn, row);
     }
     return f;
+}
+
+FigureTable RegressionTable(std::string title, const RegressionFigures& figures)
+{
+    FigureTable table{std::move(title), {"span", "frequency", "factor", "correlation", "percent"}, {}};
+    for (int s = 1; s <= kSpanCount; ++s) {
+        const RegressionSpan& row = figures.spans[s];
+        table.rows.push_back({std::to_string(row.length),
+                              TrimmedCell(row.frequencyText),
+                              TrimmedCell(row.factorText),
+                              TrimmedCell(row.correlationText),
+                              TrimmedCell(row.percentText)});
+    }
+    return table;
 }
 
 }  // namespace varneth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "history/draw_store.h"
 #include "history/span_tables.h"
 
@@ -17,7 +18,7 @@ struct LineSegment {
 // number's 0/1 series over span s, position 1 the span's oldest draw.
 struct RegressionSpan {
     int span = 1;       // 1..5
-    int firstSlot = 1;  // SpanStart[span]
+    int firstSlot = 1;  // Span(span).startSlot
     int length = 200;   // N, draws in the span
     int baseY = 297;    // 331 - 34 * span: row of the line's right end
     int drawings = 0;   // draws of the span holding the number
@@ -54,5 +55,8 @@ constexpr int RegressionSlotX(int slot)
 
 // The five regressions of testedNumber (1..39) over RecentDraws.
 RegressionFigures ComputeRegressionFigures(const RecentDrawTable& recent, int testedNumber);
+
+// span, frequency, factor, correlation, percent for the five spans, as the window writes them.
+FigureTable RegressionTable(std::string title, const RegressionFigures& figures);
 
 }  // namespace varneth

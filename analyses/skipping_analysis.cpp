@@ -6,17 +6,6 @@
 namespace varneth {
 namespace {
 
-constexpr std::array<int, kAllDrawsSpan + 1> kSpanLengths{0, 200, 100, 50, 25, 10, 0};
-constexpr std::array<std::string_view, kAllDrawsSpan + 1> kSpanTexts{
-    "",
-    "        Past 200 Draws                  ",
-    "        Past 100 Draws                  ",
-    "         Past 50 Draws                   ",
-    "         Past 25 Draws                   ",
-    "         Past 10 Draws                   ",
-    "  Draws since February 4, 1992",
-};
-
 // Draw::Contains without early exits: the archive scan is the table's whole
 // cost, and a branch per place mispredicts at every drawing.
 bool Holds(const Draw& d, int number)
@@ -35,8 +24,8 @@ SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int tes
     f.testedNumber = testedNumber;
     f.span = drawsToTest;
     const int drawCount = static_cast<int>(archive.size());
-    f.spanLength = drawsToTest == kAllDrawsSpan ? drawCount : kSpanLengths[drawsToTest];
-    f.spanText = kSpanTexts[drawsToTest];
+    f.spanLength = drawsToTest == kAllDrawsSpan ? drawCount : Span(drawsToTest).length;
+    f.spanText = Span(drawsToTest).skippingTitle;
 
     const int last = drawCount - 1;
     const int firstTallied = last - f.spanLength + 1;
@@ -62,6 +51,16 @@ SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int tes
     if (prev <= last)
         tally(last + 1 - prev);
     return f;
+}
+
+FigureTable SkippingTable(std::string title, const SkippingFigures& figures)
+{
+    FigureTable table{std::move(title), {"gap", "count"}, {}};
+    for (int gap = 0; gap < kGapCells; ++gap) {
+        const std::string label = gap == kGapCells - 1 ? std::to_string(gap) + "+" : std::to_string(gap);
+        table.rows.push_back({label, std::to_string(figures.gapCount[static_cast<std::size_t>(gap)])});
+    }
+    return table;
 }
 
 }  // namespace varneth

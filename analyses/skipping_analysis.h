@@ -1,6 +1,8 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "history/draw.h"
+#include "history/span_tables.h"
 
 #include <array>
 #include <string_view>
@@ -8,8 +10,6 @@
 
 namespace varneth {
 
-// DrawsToTest value of the skipping table's "every draw" span.
-inline constexpr int kAllDrawsSpan = 6;
 inline constexpr int kGapCells = 100;
 
 struct SkippingFigures {
@@ -25,5 +25,8 @@ struct SkippingFigures {
 // tallied, and the gap still open after the number's latest drawing always
 // is. Reads the span and at most 99 draws before it.
 SkippingFigures ComputeSkippingFigures(const std::vector<Draw>& archive, int testedNumber, int drawsToTest);
+
+// gap, count for gaps of 0 to 98 draws and "99+" for 99 or more.
+FigureTable SkippingTable(std::string title, const SkippingFigures& figures);
 
 }  // namespace varneth

@@ -51,4 +51,14 @@ TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, 
     return f;
 }
 
+FigureTable TrendTable(std::string title, const TrendFigures& figures)
+{
+    FigureTable table{std::move(title), {"index", "date", "value"}, {}};
+    for (std::size_t k = 0; k < figures.points.size(); ++k) {
+        const int index = figures.from + static_cast<int>(k);
+        table.rows.push_back({std::to_string(index), IsoDateCell(index), std::to_string(figures.points[k].y)});
+    }
+    return table;
+}
+
 }  // namespace varneth

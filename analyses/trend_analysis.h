@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/figure_table.h"
 #include "history/draw.h"
 
 #include <span>
@@ -32,5 +33,8 @@ struct TrendFigures {
 
 // The draws that may be shown are the whole of `archive` (L of them); from is 0..L - 1.
 TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, int testedNumber);
+
+// index, date, value for each draw of the trend curve (the value is the curve's point).
+FigureTable TrendTable(std::string title, const TrendFigures& figures);
 
 }  // namespace varneth

@@ -30,7 +30,7 @@ void BM_WindowPaint(benchmark::State& state)
     const bool overSelection = kinds.IsSecondLevel(kind);
     const int firstLevel = overSelection ? kinds.Setup(kind).parentKind : kind;
     if (firstLevel != kMainWindow)
-        main.Command(kinds.Setup(firstLevel).openedBy);
+        main.Command(kinds.Setup(firstLevel).mainButton.id);
     if (overSelection) {
         app.FlushPaints();
         app.TopWindow()->Command(kOpenOverSelection);

@@ -131,7 +131,7 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
     State().WindowState = setup.code;
 
     clientArea_ = new ClientSurfaceWidget(*this);
-    for (const ButtonSetup& b : setup.buttons) {
+    for (const ButtonSetup& b : app.Kinds().Buttons(setup.code)) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), clientArea_);
         button->setObjectName(QStringLiteral("btn-%1").arg(b.id));
         button->setProperty("commandId", b.id);

@@ -65,8 +65,8 @@ FairnessAuditDialog::FairnessAuditDialog(std::vector<Draw> archive, QWidget* par
     span_->setObjectName(QStringLiteral("span"));
     span_->addItem(QStringLiteral("All %1 Draws").arg(archive_.size()), kAllDraws);
     for (int s = 1; s <= kSpanCount; ++s) {
-        if (SpanLength[s] <= static_cast<int>(archive_.size()))
-            span_->addItem(QStringLiteral("Past %1 Draws").arg(SpanLength[s]), SpanLength[s]);
+        if (Span(s).length <= static_cast<int>(archive_.size()))
+            span_->addItem(QString::fromLatin1(Span(s).title), Span(s).length);
     }
     audit_ = new QPushButton(QStringLiteral("Audit"), this);
     audit_->setObjectName(QStringLiteral("audit"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 
 #include <functional>
 #include <memory>

@@ -18,17 +18,9 @@
 namespace varneth {
 namespace {
 
+// Its own button; the buttons that open the first-level windows are theirs,
+// each declared in its window's setup, and come first.
 constexpr ButtonSetup kButtons[] = {
-    {kOpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
-    {kOpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
-    {kOpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
-    {kOpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {kOpenFrequencyChartSelect, "Frequency Chart", 90, 400, 229, 35},
-    {kOpenPatternsView, "Patterns", 399, 260, 229, 35},
-    {kOpenSkippingTable, "Skipping Habit Table", 379, 295, 229, 35},
-    {kOpenTrendSelect, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {kOpenEntrySelect, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {kOpenRandomGenerator, "Random Generator", 319, 400, 229, 35},
     {kExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
@@ -41,6 +33,7 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kAbout, "ABOUT"},
     .mainMenuHelp = {},
+    .render = {"main", 0},
 };
 
 // The About item and every help item of the main menu, which stay gray while

@@ -38,6 +38,23 @@ struct HelpItem {
     const char* dialog = nullptr;
 };
 
+// The options `varneth-report render` takes for a window besides --out and
+// --scale, which every picture takes; a window refuses the others.
+enum RenderOption : unsigned {
+    kRenderNumber = 1u << 0,   // --number N: TestedNumber
+    kRenderSpan = 1u << 1,     // --span 200|100|50|25|10: DrawsToTest
+    kRenderSpanAll = 1u << 2,  // --span all as well
+    kRenderSelect = 1u << 3,   // --select I: the selected draw of the date selection it opens from
+    kRenderSeed = 1u << 4,     // --seed S: the random set
+    kRenderClick = 1u << 5,    // --click X,Y, any number of times: presses in the client area
+};
+
+// How `varneth-report render WINDOW` names a window and what it takes.
+struct RenderSetup {
+    const char* name = nullptr;
+    unsigned options = 0;  // RenderOption bits
+};
+
 // What a window module declares about its kind, in one place: what the
 // common construction sets up before the kind's own initialisation runs, where
 // the window stands and how it is opened.
@@ -57,8 +74,13 @@ struct KindSetup {
     HelpItem help;
     // A first-level window's help item in the main window's menu.
     HelpItem mainMenuHelp;
-    // The main-window button that opens a first-level window.
-    int openedBy = 0;
+    // `varneth-report render`'s name of the window and its options.
+    RenderSetup render{};
+    // A first-level window's button in the main window (its id the command
+    // that opens the window), and its place among the main window's buttons:
+    // their creation and tab order, lowest first, Exit Program last.
+    ButtonSetup mainButton{};
+    int mainButtonPlace = 0;
 };
 
 }  // namespace varneth

@@ -1,5 +1,8 @@
 #include "shell/window_modules.h"
 
+#include "shell/main_window.h"
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -43,10 +46,37 @@ std::vector<const KindSetup*> WindowKinds::Setups() const
     return setups;
 }
 
+std::vector<ButtonSetup> WindowKinds::Buttons(int kind) const
+{
+    std::vector<const KindSetup*> opened;
+    for (const KindSetup* setup : Setups()) {
+        if (setup->parentKind == kind && setup->mainButton.id != 0)
+            opened.push_back(setup);
+    }
+    std::stable_sort(opened.begin(), opened.end(), [](const KindSetup* a, const KindSetup* b) {
+        return a->mainButtonPlace < b->mainButtonPlace;
+    });
+    std::vector<ButtonSetup> buttons;
+    for (const KindSetup* setup : opened)
+        buttons.push_back(setup->mainButton);
+    const std::span<const ButtonSetup> own = Setup(kind).buttons;
+    buttons.insert(buttons.end(), own.begin(), own.end());
+    return buttons;
+}
+
+const KindSetup* WindowKinds::FindRendered(std::string_view name) const
+{
+    for (const KindSetup* setup : Setups()) {
+        if (setup->render.name && name == setup->render.name)
+            return setup;
+    }
+    return nullptr;
+}
+
 int WindowKinds::KindOpenedBy(int buttonId) const
 {
     for (const KindSetup* setup : Setups()) {
-        if (setup->openedBy == buttonId && IsFirstLevel(setup->code))
+        if (setup->mainButton.id == buttonId && IsFirstLevel(setup->code))
             return setup->code;
     }
     return kNoKind;
@@ -77,6 +107,16 @@ bool WindowKinds::IsFirstLevel(int kind) const
 bool WindowKinds::IsSecondLevel(int kind) const
 {
     return IsFirstLevel(ParentOf(kind));
+}
+
+WindowKinds DeclaredKinds(WindowModuleRegistration registerModules)
+{
+    WindowKinds kinds;
+    CommandTable commands;
+    WindowModuleRegistry registry{kinds, commands};
+    RegisterMainWindow(registry);
+    registerModules(registry);
+    return kinds;
 }
 
 }  // namespace varneth

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace varneth {
@@ -27,6 +28,13 @@ public:
     std::unique_ptr<KindBehaviour> MakeBehaviour(int kind) const { return Factory(kind)(); }
     // Every declaration, by kind.
     std::vector<const KindSetup*> Setups() const;
+
+    // The buttons of a `kind` window in creation order: the buttons of the
+    // windows opened from it that declare one (the main window's), by place,
+    // then its own.
+    std::vector<ButtonSetup> Buttons(int kind) const;
+    // The kind `varneth-report render` names `name`; null for none.
+    const KindSetup* FindRendered(std::string_view name) const;
 
     // The first-level kind that the main-window button `buttonId` opens; kNoKind for none.
     int KindOpenedBy(int buttonId) const;
@@ -57,5 +65,10 @@ struct WindowModuleRegistry {
 // Sets up the window modules of a program into `registry`; the application
 // passes the one that registers every module built in.
 using WindowModuleRegistration = void (*)(WindowModuleRegistry& registry);
+
+// Every kind the program declares, the main window's and the modules', as
+// AnalyzerApp registers them, without a program: what render and the tests
+// look the windows up in.
+WindowKinds DeclaredKinds(WindowModuleRegistration registerModules);
 
 }  // namespace varneth

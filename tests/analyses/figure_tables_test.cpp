@@ -1,5 +1,11 @@
 // The windows' figures as tables of text: the rows "Copy Figures" puts on the clipboard.
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
+#include "analyses/number_chart.h"
+#include "analyses/overdue_analysis.h"
+#include "analyses/random_set.h"
+#include "analyses/regression_analysis.h"
+#include "analyses/skipping_analysis.h"
+#include "analyses/trend_analysis.h"
 
 #include <gtest/gtest.h>
 

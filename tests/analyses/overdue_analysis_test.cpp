@@ -51,7 +51,7 @@ TEST(OverdueFigures, BarsAreWholeFourPixelSteps)
 TEST(OverdueFigures, EachPieceWeighsItsOwnShare)
 {
     // Number 1 drawn once in the given slot and number 2 never: their ratings
-    // differ by s / SpanDivisor[s], in units of 1/300; slot 176..190 weighs 4/12, not 4/15.
+    // differ by s / Span(s).divisor, in units of 1/300; slot 176..190 weighs 4/12, not 4/15.
     struct PieceCase {
         int slot;
         int units;

@@ -73,7 +73,7 @@ TEST(RegressionFigures, FieldsAreDrawnAtTheirFixedWidths)
         EXPECT_EQ(row.correlationField, "  --.---");
         EXPECT_EQ(row.percentField, "{--.---%}");
         // A number never drawn has a flat line at the span's base height.
-        EXPECT_EQ(row.line, (LineSegment{3 * SpanStart[s] + 18, 331 - 34 * s, 617, 331 - 34 * s}));
+        EXPECT_EQ(row.line, (LineSegment{3 * Span(s).startSlot + 18, 331 - 34 * s, 617, 331 - 34 * s}));
     }
 
     const RegressionFigures everyDraw =

@@ -1,7 +1,7 @@
 // The right-click menu's clipboard items on a real X11 desktop: the menu opened
 // and its item picked with the mouse through the server, the clipboard then
 // read as another program pastes it, over a connection of the test's own.
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/frequency_analysis.h"
 #include "history/draw_calendar.h"
 #include "history/draw_store.h"

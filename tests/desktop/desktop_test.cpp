@@ -47,7 +47,7 @@ AnalysisWindow* DesktopTest::Open(int kind)
         AnalysisWindow* parent = Open(setup.parentKind);
         if (!parent)
             return nullptr;
-        parent->Button(setup.parentKind == kMainWindow ? setup.openedBy : kOpenOverSelection)->click();
+        parent->Button(setup.parentKind == kMainWindow ? setup.mainButton.id : kOpenOverSelection)->click();
     }
     AnalysisWindow* opened = app->TopWindow();
     if (!opened || opened->Kind() != kind) {

@@ -2,11 +2,10 @@
 // sit, whom they belong to, how they stack, what the manager may do with them,
 // and that they still work after it did. run_on_x_desktop.sh gives the test
 // program an X server and a window manager of its own.
-#include "app/built_in_windows.h"
 #include "resources/command_ids.h"
-#include "shell/main_window.h"
 #include "shell/window_kind.h"
 #include "tests/desktop/desktop_test.h"
+#include "tests/support/shell_test.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,28 +20,6 @@
 
 namespace varneth::testing {
 namespace {
-
-// Every kind the program declares, for the cases' names and parameters.
-const WindowKinds& BuiltInKinds()
-{
-    static const WindowKinds kinds = [] {
-        WindowKinds declared;
-        CommandTable commands;
-        WindowModuleRegistry registry{declared, commands};
-        RegisterMainWindow(registry);
-        RegisterBuiltInWindows(registry);
-        return declared;
-    }();
-    return kinds;
-}
-
-std::vector<int> EveryKindOfWindow()
-{
-    std::vector<int> kinds;
-    for (const KindSetup* setup : BuiltInKinds().Setups())
-        kinds.push_back(setup->code);
-    return kinds;
-}
 
 // The button that leaves the window: "Exit Program" for the main window.
 int ExitButtonOf(const AnalysisWindow& window)
@@ -139,7 +116,7 @@ TEST_P(EveryKind, OwnedByItsParentStaysAboveWhenWindowsBelowAreActivatedAndItsEx
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(EveryKindOfWindow()),
+INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(BuiltInKindCodes()),
                          [](const ::testing::TestParamInfo<int>& param) { return NameOf(param.param); });
 
 // --- help dialogs over the windows ----------------------------------------------

@@ -1,6 +1,10 @@
 // The manual pages document every command and option the programs take: the
-// programs' own --help is the list to check them against, so a command or
-// option added to a program fails here until its page describes it.
+// report tool's declarations of its commands and the analyzer's own --help
+// are the lists to check them against, so a command or option added to a
+// program fails here until its page describes it.
+#include "tests/support/shell_test.h"
+#include "tools/report/report_commands.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,24 +52,38 @@ QStringList RoffOptions(const QString& text)
     return options;
 }
 
+// An option as roff writes it: \-\-as\-of.
+QString RoffOption(const report::CommandOption& option)
+{
+    return QStringLiteral("--%1").arg(QLatin1String(option.name)).replace(QLatin1String("-"), QLatin1String("\\-"));
+}
+
 TEST(ManualPages, ReportPageHasEveryCommandWithItsOptions)
 {
     const QString page = ManualPage("varneth-report");
-    const QString help = Help("varneth-report");
-    const qsizetype commandsAt = help.indexOf(QLatin1String("commands:\n"));
-    ASSERT_GE(commandsAt, 0) << help.toStdString();
+    for (const report::CommandOption& option : report::ToolOptions())
+        EXPECT_TRUE(Section(page, QStringLiteral(".SH OPTIONS")).contains(RoffOption(option))) << option.name;
 
-    for (const QString& option : RoffOptions(help.left(commandsAt)))
-        EXPECT_TRUE(Section(page, QStringLiteral(".SH OPTIONS")).contains(option)) << option.toStdString();
+    for (const report::ReportCommand& command : report::ReportCommands()) {
+        const QString section = Section(page, QStringLiteral(".SS \"%1").arg(QLatin1String(command.name)));
+        ASSERT_FALSE(section.isEmpty()) << "no subsection for " << command.name;
+        for (const report::CommandOption& option : command.options)
+            EXPECT_TRUE(section.contains(RoffOption(option))) << command.name << " --" << option.name;
+        if (command.takesAsOf) {
+            EXPECT_TRUE(section.contains(RoffOption(report::AsOfOption()))) << command.name << " --as-of";
+        }
+    }
+}
 
-    const QStringList commands = help.mid(commandsAt).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
-    ASSERT_FALSE(commands.isEmpty());
-    for (const QString& line : commands) {
-        const QString name = line.trimmed().section(QLatin1Char(' '), 0, 0);
-        const QString section = Section(page, QStringLiteral(".SS \"%1").arg(name));
-        ASSERT_FALSE(section.isEmpty()) << "no subsection for " << name.toStdString();
-        for (const QString& option : RoffOptions(line))
-            EXPECT_TRUE(section.contains(option)) << name.toStdString() << " " << option.toStdString();
+// render's windows are those the window modules register.
+TEST(ManualPages, ReportPageNamesEveryWindowRenderDraws)
+{
+    const QString render = Section(ManualPage("varneth-report"), QStringLiteral(".SS \"render"));
+    for (const KindSetup* setup : testing::BuiltInKinds().Setups()) {
+        const QString name = QString::fromLatin1(setup->render.name).replace(QLatin1String("-"), QLatin1String("\\-"));
+        EXPECT_TRUE(render.contains(QStringLiteral(".BR %1 ").arg(name)) ||
+                    render.contains(QStringLiteral(" %1 ").arg(name)))
+            << setup->render.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "history/history_file.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/report/report_run.h"
+#include "tools/report/report_commands.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -83,6 +84,28 @@ TEST(ReportErrors, BadArgumentsAndUnreadableHistoryExitWithTwo)
         EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
     }
 }
+
+class CommandHelp : public ::testing::TestWithParam<report::ReportCommand> {};
+
+// "COMMAND --help" needs none of the command's required words or options.
+TEST_P(CommandHelp, PrintsItsUsageAndEveryOptionAndExitsZero)
+{
+    const report::ReportCommand& command = GetParam();
+    const ReportRun run = Report({QLatin1String(command.name), "--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString help = QString::fromUtf8(run.out);
+    EXPECT_TRUE(help.startsWith(
+        QStringLiteral("usage: varneth-report [--history FILE] [--json] %1").arg(QLatin1String(command.name))))
+        << help.toStdString();
+    for (const report::CommandOption& option : command.options)
+        EXPECT_TRUE(help.contains(QStringLiteral("\n  --%1 ").arg(QLatin1String(option.name)))) << option.name;
+    for (const report::CommandArgument& argument : command.arguments)
+        EXPECT_TRUE(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(argument.name)))) << argument.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandHelp, ::testing::ValuesIn(report::ReportCommands()),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace varneth

@@ -83,7 +83,7 @@ TEST_P(MenuOfEveryWindow, OffersCopyPictureCopyFiguresAndSavePictureAs)
     EXPECT_TRUE(menu->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(AnalysisDateAndEntryWindows, MenuOfEveryWindow, ::testing::Range(1, kDrawEntry + 1),
+INSTANTIATE_TEST_SUITE_P(AnalysisDateAndEntryWindows, MenuOfEveryWindow, ::testing::ValuesIn(BuiltInKindCodes(false)),
                          [](const auto& param) { return "Kind" + std::to_string(param.param); });
 
 TEST_F(ContextMenu, TheMainWindowOffersImportExportAuditAndTicketsOnlyWhileNoOtherWindowIsOpen)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <stdexcept>
 
 namespace varneth::testing {
@@ -67,10 +69,29 @@ TEST_F(ShellTest, EveryMainWindowButtonOpensTheKindThatNamesIt)
     for (int button = kMainButtonFirst; button <= kMainButtonLast; ++button) {
         const int kind = app->Kinds().KindOpenedBy(button);
         ASSERT_NE(kind, kNoKind) << button;
-        EXPECT_EQ(app->Kinds().Setup(kind).openedBy, button);
+        EXPECT_EQ(app->Kinds().Setup(kind).mainButton.id, button);
         EXPECT_TRUE(app->Kinds().IsFirstLevel(kind));
     }
     EXPECT_EQ(app->Kinds().KindOpenedBy(kExitProgram), kNoKind);
+}
+
+// render reaches every window by a name of its own; each first-level window
+// has its button in the main window, at a place of its own.
+TEST(DeclaredKinds, EveryWindowHasItsRenderNameAndEveryFirstLevelOneItsMainButton)
+{
+    const WindowKinds& kinds = BuiltInKinds();
+    std::set<int> places;
+    for (const KindSetup* setup : kinds.Setups()) {
+        ASSERT_NE(setup->render.name, nullptr) << setup->caption;
+        EXPECT_EQ(kinds.FindRendered(setup->render.name), setup) << setup->render.name;
+        if (kinds.IsFirstLevel(setup->code)) {
+            EXPECT_NE(setup->mainButton.id, 0) << setup->caption;
+            EXPECT_TRUE(places.insert(setup->mainButtonPlace).second) << setup->caption;
+        } else {
+            EXPECT_EQ(setup->mainButton.id, 0) << setup->caption << " is not opened from the main window";
+        }
+    }
+    EXPECT_EQ(kinds.FindRendered("DIALOG_1"), nullptr) << "a dialog is no window";
 }
 
 }  // namespace

@@ -28,4 +28,20 @@ void ShellTest::Choose(AnalysisWindow& window, int command)
     action->trigger();
 }
 
+const WindowKinds& BuiltInKinds()
+{
+    static const WindowKinds kinds = DeclaredKinds(RegisterBuiltInWindows);
+    return kinds;
+}
+
+std::vector<int> BuiltInKindCodes(bool withMain)
+{
+    std::vector<int> codes;
+    for (const KindSetup* setup : BuiltInKinds().Setups()) {
+        if (withMain || setup->code != kMainWindow)
+            codes.push_back(setup->code);
+    }
+    return codes;
+}
+
 }  // namespace varneth::testing

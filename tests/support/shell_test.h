@@ -69,4 +69,9 @@ protected:
     std::vector<DialogCall> dialogs;
 };
 
+// Every kind the program declares, as its window modules register them.
+const WindowKinds& BuiltInKinds();
+// Their WindowState codes, in order; `withMain` false leaves the main window out.
+std::vector<int> BuiltInKindCodes(bool withMain = true);
+
 }  // namespace varneth::testing

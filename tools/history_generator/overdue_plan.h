@@ -11,7 +11,7 @@ namespace varneth::generator {
 
 // The overdue chart's ratings are weighted counts per piece of the recent
 // drawnSlots: in 300ths, W(n) = 3 c0 + 12 c1 + 36 c2 + 100 c3 + 150 c4 (the
-// weights s / SpanDivisor[s] times 300). The chart's figures on the delivered history become
+// weights s / Span(s).divisor times 300). The chart's figures on the delivered history become
 // integer conditions on W:
 //  - spread 4.2767 and factor 77 with a 328-pixel coldest bar: W(4) - W(2) = 1283;
 //  - number 33's bar of 320 pixels: W(4) - W(33) in 1247..1262 (kept 1248..1261,

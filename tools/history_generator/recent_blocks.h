@@ -16,18 +16,18 @@ inline constexpr int SlotOfIndex(int index)
     return index - (kDeliveredDrawCount - 201);
 }
 
-// The five disjoint pieces of the 200 recent slots that SpanStart cuts
+// The five disjoint pieces of the 200 recent slots that the spans' start slots cut
 // (1-100, 101-150, 151-175, 176-190, 191-200), numbered 0..4 here. Every
 // span of the analyses is a union of trailing pieces, so counts kept per
 // piece give every span's counts.
 inline constexpr int kPieceCount = kSpanCount;
 inline constexpr int PieceFirstSlot(int piece)
 {
-    return SpanStart[piece + 1];
+    return Span(piece + 1).startSlot;
 }
 inline constexpr int PieceLastSlot(int piece)
 {
-    return SpanStart[piece + 2] - 1;
+    return SpanPieceEnd(piece + 1);
 }
 inline constexpr int PieceOfSlot(int slot)
 {

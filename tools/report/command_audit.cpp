@@ -25,22 +25,14 @@ struct AuditOptions {
 // Every option of the command, read and checked in one place.
 AuditOptions ReadAuditOptions(ReportContext& context)
 {
-    context.ExpectOptions(0, {}, {"--span", "--runs", "--seed"});
     AuditOptions options;
-    options.span = context.Option(QStringLiteral("--span")).value_or(QStringLiteral("all"));
-    for (int s = 1; s <= kSpanCount; ++s) {
-        if (options.span == QString::number(SpanLength[s]))
-            options.draws = SpanLength[s];
-    }
-    if (options.span == QLatin1String("all"))
-        options.draws = context.Store().DrawCount();
-    if (options.draws == 0)
-        throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"")
-                             .arg(options.span)
-                             .toStdString());
-    if (const auto runs = context.Option(QStringLiteral("--runs")))
+    const auto spanWord = context.Option(QStringLiteral("span"));
+    const int span = spanWord ? ReportContext::ParseSpan(*spanWord, true) : kAllDrawsSpan;
+    options.span = QString::fromLatin1(Span(span).word);
+    options.draws = span == kAllDrawsSpan ? context.Store().DrawCount() : Span(span).length;
+    if (const auto runs = context.Option(QStringLiteral("runs")))
         options.runs = ReportContext::ParseInt(*runs, kFewestAuditRuns, kMostAuditRuns, QStringLiteral("--runs"));
-    if (const auto seed = context.Option(QStringLiteral("--seed"))) {
+    if (const auto seed = context.Option(QStringLiteral("seed"))) {
         bool ok = false;
         options.seed = seed->toULongLong(&ok);
         if (!ok || options.seed > 0xFFFFFFFFull || seed->startsWith(QLatin1Char('+')) ||

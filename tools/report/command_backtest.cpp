@@ -41,9 +41,8 @@ bool TakesSpan(PickingRule rule)
 // rule starts at draw 200 at the earliest, so that all are scored alike.
 BacktestOptions ReadBacktestOptions(ReportContext& context)
 {
-    context.ExpectOptions(0, {"--rule"}, {"--span", "--from", "--to", "--seed"});
     BacktestOptions options;
-    const QString rule = context.RequiredOption(QStringLiteral("--rule"));
+    const QString rule = context.RequiredOption(QStringLiteral("rule"));
     const auto named = std::find_if(
         kRules.begin(), kRules.end(), [&rule](const RuleName& r) { return rule == QLatin1String(r.name); });
     if (named == kRules.end())
@@ -51,19 +50,12 @@ BacktestOptions ReadBacktestOptions(ReportContext& context)
             QStringLiteral("--rule must be one of hot, cold, overdue, random, not \"%1\"").arg(rule).toStdString());
     options.settings.rule = named->rule;
 
-    if (const auto span = context.Option(QStringLiteral("--span"))) {
+    if (const auto span = context.Option(QStringLiteral("span"))) {
         if (!TakesSpan(options.settings.rule))
             throw UsageError(QStringLiteral("--span is for the hot and cold rules, not %1").arg(rule).toStdString());
-        options.settings.span = 0;
-        for (int s = 1; s <= kSpanCount; ++s) {
-            if (*span == QString::number(SpanLength[s]))
-                options.settings.span = SpanLength[s];
-        }
-        if (options.settings.span == 0)
-            throw UsageError(
-                QStringLiteral("--span must be one of 200, 100, 50, 25, 10, not \"%1\"").arg(*span).toStdString());
+        options.settings.span = Span(ReportContext::ParseSpan(*span, false)).length;
     }
-    if (const auto seed = context.Option(QStringLiteral("--seed"))) {
+    if (const auto seed = context.Option(QStringLiteral("seed"))) {
         if (options.settings.rule != PickingRule::Random)
             throw UsageError(QStringLiteral("--seed is for the random rule, not %1").arg(rule).toStdString());
         bool ok = false;
@@ -74,8 +66,8 @@ BacktestOptions ReadBacktestOptions(ReportContext& context)
                                  .toStdString());
     }
     const int last = context.Store().DrawCount() - 1;
-    const auto from = context.Option(QStringLiteral("--from"));
-    const auto to = context.Option(QStringLiteral("--to"));
+    const auto from = context.Option(QStringLiteral("from"));
+    const auto to = context.Option(QStringLiteral("to"));
     options.from = from ? ReportContext::ParseInt(*from, kRingSize, last, QStringLiteral("--from")) : kRingSize;
     options.to = to ? ReportContext::ParseInt(*to, options.from, last, QStringLiteral("--to")) : last;
     return options;

@@ -16,8 +16,6 @@ constexpr qsizetype kTicketSize = 5;
 
 Draw TicketArguments(const QStringList& args)
 {
-    if (args.size() < kTicketSize)
-        throw UsageError("check needs five numbers N1 N2 N3 N4 N5");
     Draw ticket;
     for (qsizetype place = 0; place < kTicketSize; ++place) {
         ticket.numbers[static_cast<std::size_t>(place)] = static_cast<std::uint8_t>(
@@ -39,10 +37,9 @@ QString Iso(DrawIndex index)
 int RunCheck(ReportContext& context)
 {
     const Draw ticket = TicketArguments(context.Args());
-    context.ExpectOptions(kTicketSize, {}, {"--from", "--to"});
     const int last = context.Store().DrawCount() - 1;
-    const auto from = context.Option(QStringLiteral("--from"));
-    const auto to = context.Option(QStringLiteral("--to"));
+    const auto from = context.Option(QStringLiteral("from"));
+    const auto to = context.Option(QStringLiteral("to"));
     const int first = from ? ReportContext::ParseInt(*from, 0, last, QStringLiteral("--from")) : 0;
     const int through = to ? ReportContext::ParseInt(*to, first, last, QStringLiteral("--to")) : last;
     const TicketCheck check = CheckTicket(

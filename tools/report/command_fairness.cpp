@@ -11,18 +11,9 @@ namespace varneth::report {
 
 int RunFairness(ReportContext& context)
 {
-    context.ExpectOptions(0, {}, {"--span"});
-    const QString span = context.Option(QStringLiteral("--span")).value_or(QStringLiteral("all"));
-    int draws = 0;
-    for (int s = 1; s <= kSpanCount; ++s) {
-        if (span == QString::number(SpanLength[s]))
-            draws = SpanLength[s];
-    }
-    if (span == QLatin1String("all"))
-        draws = context.Store().DrawCount();
-    if (draws == 0)
-        throw UsageError(
-            QStringLiteral("--span must be one of 200, 100, 50, 25, 10, all, not \"%1\"").arg(span).toStdString());
+    const auto spanWord = context.Option(QStringLiteral("span"));
+    const int span = spanWord ? ReportContext::ParseSpan(*spanWord, true) : kAllDrawsSpan;
+    const int draws = span == kAllDrawsSpan ? context.Store().DrawCount() : Span(span).length;
     const FairnessFigures f = ComputeFairnessFigures(context.Store().DrawArchive(), draws);
     const QString verdict = QString::fromLatin1(f.verdict.data(), static_cast<qsizetype>(f.verdict.size()));
 
@@ -33,7 +24,8 @@ int RunFairness(ReportContext& context)
             counts.append(f.counts[n]);
             z.append(f.z[n]);
         }
-        const QJsonValue spanValue = span == QLatin1String("all") ? QJsonValue(span) : QJsonValue(draws);
+        const QJsonValue spanValue =
+            span == kAllDrawsSpan ? QJsonValue(QString::fromLatin1(Span(span).word)) : QJsonValue(draws);
         PrintJson(QJsonObject{{"span", spanValue},
                               {"draws", f.draws},
                               {"counts", counts},

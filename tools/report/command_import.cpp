@@ -57,16 +57,8 @@ void RemoveFoldersMade(const QString& folder, const QString& outermost)
 
 int RunImport(ReportContext& context)
 {
-    QStringList args = context.Args();
-    const qsizetype dryRuns = args.removeAll(QStringLiteral("--dry-run"));
-    if (dryRuns > 1)
-        throw UsageError("--dry-run given more than once");
-    const bool dryRun = dryRuns == 1;
-    if (args.isEmpty() || args.front().startsWith(QLatin1String("--")))
-        throw UsageError("import needs the RESULTS file");
-    if (args.size() > 1)
-        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[1]).toStdString());
-    const QString results = args.front();
+    const bool dryRun = context.IsSet(QStringLiteral("dry-run"));
+    const QString results = context.Args().front();
 
     // The results are read and checked on their own first: a faulty file is
     // refused before the lock is taken or any folder made.

@@ -7,7 +7,6 @@
 #include "analyses/random_set.h"
 #include "app/built_in_windows.h"
 #include "dialogs/dialog_registry.h"
-#include "history/span_tables.h"
 #include "resources/command_ids.h"
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
@@ -23,84 +22,27 @@
 namespace varneth::report {
 namespace {
 
-// The options a window takes besides --out and --scale, which every picture
-// takes. An option its window has no use for is refused, not ignored.
-enum RenderOption : unsigned {
-    kNumberOption = 1u << 0,   // --number N: TestedNumber
-    kSpanOption = 1u << 1,     // --span 200|100|50|25|10: DrawsToTest
-    kSpanAllOption = 1u << 2,  // --span all as well
-    kSelectOption = 1u << 3,   // --select I: the selected draw
-    kSeedOption = 1u << 4,     // --seed S: the random set
-    kClickOption = 1u << 5,    // --click X,Y, any number of times: presses in the client area
-    kOutOption = 1u << 6,      // --out FILE.png
-    kScaleOption = 1u << 7,    // --scale 1|2|3: the device pixel ratio the picture is drawn at
-};
+// The options of the render command by name. A window takes those its setup
+// declares (RenderOption) and --out and --scale, which every picture takes; an
+// option its window has no use for is refused, not ignored.
+constexpr unsigned kOutOption = 1u << 30;    // --out FILE.png
+constexpr unsigned kScaleOption = 1u << 31;  // --scale 1|2|3: the device pixel ratio the picture is drawn at
 constexpr unsigned kEveryPicture = kOutOption | kScaleOption;
 
 struct RenderOptionName {
     const char* name;
-    RenderOption option;
-    bool repeatable;
+    unsigned option;
 };
 
 constexpr RenderOptionName kOptionNames[] = {
-    {"--number", kNumberOption, false},
-    {"--span", kSpanOption, false},
-    {"--select", kSelectOption, false},
-    {"--seed", kSeedOption, false},
-    {"--click", kClickOption, true},
-    {"--out", kOutOption, false},
-    {"--scale", kScaleOption, false},
+    {"number", kRenderNumber},
+    {"span", kRenderSpan},
+    {"select", kRenderSelect},
+    {"seed", kRenderSeed},
+    {"click", kRenderClick},
+    {"out", kOutOption},
+    {"scale", kScaleOption},
 };
-
-// The window of each name, reached as the user reaches it, and the options
-// it takes.
-struct RenderTarget {
-    const char* name;
-    WindowKind kind;
-    unsigned options;
-};
-
-constexpr unsigned kDateSelection = kSelectOption;
-constexpr RenderTarget kTargets[] = {
-    {"main", kMainWindow, 0},
-    {"frequency", kFrequencyAnalyzer, kSpanOption},
-    {"regression", kRegressionAnalyzer, kNumberOption},
-    {"conjunction", kConjunctionAnalyzer, kNumberOption | kSpanOption | kClickOption},
-    {"overdue", kOverdueChart, 0},
-    {"chart-select", kFrequencyChartSelect, kDateSelection},
-    {"patterns", kPatternsView, kNumberOption | kClickOption},
-    {"entry-select", kEntrySelect, kDateSelection},
-    {"trend-select", kTrendSelect, kDateSelection},
-    {"skipping", kSkippingTable, kNumberOption | kSpanOption | kSpanAllOption},
-    {"random", kRandomGenerator, kSeedOption},
-    {"chart", kFrequencyChart, kDateSelection},
-    {"trend", kTrendGraph, kDateSelection | kNumberOption},
-    {"entry", kDrawEntry, kDateSelection | kClickOption},
-};
-
-const RenderTarget* FindTarget(const QString& name)
-{
-    for (const RenderTarget& target : kTargets) {
-        if (name == QLatin1String(target.name))
-            return &target;
-    }
-    return nullptr;
-}
-
-// --span 200|100|50|25|10 (and all where the window has it) as the DrawsToTest value 1..6.
-int ParseSpan(const QString& text, bool allowAll)
-{
-    for (int s = 1; s <= kSpanCount; ++s) {
-        if (text == QString::number(SpanLength[s]))
-            return s;
-    }
-    if (allowAll && text == QLatin1String("all"))
-        return kSpanCount + 1;
-    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
-                         .arg(allowAll ? QStringLiteral(", all") : QString(), text)
-                         .toStdString());
-}
 
 // "--click X,Y" in client coordinates.
 QPoint ParseClick(const QString& text)
@@ -124,43 +66,33 @@ struct RenderRequest {
     int scale = 1;
 };
 
-RenderRequest ParseRequest(const QStringList& args, const QString& window, unsigned taken)
+RenderRequest ParseRequest(const ReportContext& context, const QString& window, unsigned taken)
 {
     RenderRequest request;
-    unsigned seen = 0;
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        const RenderOptionName* option = nullptr;
-        for (const RenderOptionName& known : kOptionNames) {
-            if (args[i] == QLatin1String(known.name))
-                option = &known;
-        }
-        if (!option)
-            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args[i]).toStdString());
-        if (!(taken & option->option))
-            throw UsageError(QStringLiteral("%1 is not an option of %2").arg(args[i], window).toStdString());
-        if ((seen & option->option) && !option->repeatable)
-            throw UsageError(QStringLiteral("%1 given more than once").arg(args[i]).toStdString());
-        seen |= option->option;
-        if (i + 1 >= args.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(args[i]).toStdString());
-        const QString& value = args[i + 1];
-        switch (option->option) {
-        case kNumberOption:
+    for (const RenderOptionName& option : kOptionNames) {
+        const QString name = QLatin1String(option.name);
+        if (!context.IsSet(name))
+            continue;
+        if (!(taken & option.option))
+            throw UsageError(QStringLiteral("--%1 is not an option of %2").arg(name, window).toStdString());
+        const QString value = *context.Option(name);
+        switch (option.option) {
+        case kRenderNumber:
             request.number = ReportContext::ParseInt(value, kLowestNumber, kHighestNumber, QStringLiteral("--number"));
             break;
-        case kSpanOption:
-        case kSpanAllOption:
-            request.span = ParseSpan(value, taken & kSpanAllOption);
+        case kRenderSpan:
+            request.span = ReportContext::ParseSpan(value, taken & kRenderSpanAll);
             break;
-        case kSelectOption:
+        case kRenderSelect:
             request.select = ReportContext::ParseInt(value, 0, kMaxDrawCount, QStringLiteral("--select"));
             break;
-        case kSeedOption:
+        case kRenderSeed:
             request.seed =
                 static_cast<std::uint32_t>(ReportContext::ParseInt(value, 0, 2147483647, QStringLiteral("--seed")));
             break;
-        case kClickOption:
-            request.clicks.push_back(ParseClick(value));
+        case kRenderClick:
+            for (const QString& click : context.Values(name))
+                request.clicks.push_back(ParseClick(click));
             break;
         case kOutOption:
             request.out = value;
@@ -172,8 +104,6 @@ RenderRequest ParseRequest(const QStringList& args, const QString& window, unsig
             break;
         }
     }
-    if (!(seen & kOutOption))
-        throw UsageError("--out is required");
     return request;
 }
 
@@ -214,23 +144,39 @@ int RenderDialogResource(const ReportContext& context, const QString& name)
     // A dialog shows no figures: a history as of a draw would change nothing.
     if (context.HasAsOf())
         throw UsageError(QStringLiteral("--as-of is not an option of %1").arg(name).toStdString());
-    const QStringList& args = context.Args();
-    const RenderRequest request = ParseRequest(args, name, kEveryPicture);
+    const RenderRequest request = ParseRequest(context, name, kEveryPicture);
     return WriteImage(RenderDialog(name, request.scale), request.out);
 }
 
 }  // namespace
 
+QString RenderWindowsHelp()
+{
+    QString text = QStringLiteral("windows, with the options each takes besides --out, --scale and --as-of:\n");
+    for (const KindSetup* setup : DeclaredKinds(RegisterBuiltInWindows).Setups()) {
+        QString line = QStringLiteral("  %1").arg(QLatin1String(setup->render.name), -14);
+        for (const RenderOptionName& option : kOptionNames) {
+            if (setup->render.options & option.option)
+                line += QStringLiteral(" --") + QLatin1String(option.name);
+            if (option.option == kRenderSpan && (setup->render.options & kRenderSpanAll))
+                line += QStringLiteral(" (or all)");
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + QLatin1Char('\n');
+    }
+    text += QStringLiteral(
+        "or a help or about dialog by its resource name (DIALOG_1, ABOUT, ...), which takes none of these\n");
+    return text;
+}
+
 int RenderWindow(ReportContext& context)
 {
-    const QStringList& args = context.Args();
-    if (args.isEmpty() || args.front().startsWith(QLatin1String("--")))
-        throw UsageError("render needs a WINDOW");
-    const QString name = args.front();
-    const RenderTarget* target = FindTarget(name);
+    const QString name = context.Args().front();
+    const KindSetup* target = DeclaredKinds(RegisterBuiltInWindows).FindRendered(name.toStdString());
     if (!target)
         return RenderDialogResource(context, name);
-    const RenderRequest request = ParseRequest(args, name, target->options | kEveryPicture);
+    const RenderRequest request = ParseRequest(context, name, target->render.options | kEveryPicture);
 
     // The program's history, saved (if a click ever saved) to a scratch file.
     QTemporaryDir scratch;
@@ -250,17 +196,17 @@ int RenderWindow(ReportContext& context)
     // A window over a date selection opens from the selection, which opens
     // from the main window like every first-level window.
     const WindowKinds& kinds = app.Kinds();
-    const bool overSelection = kinds.IsSecondLevel(target->kind);
-    const int firstLevel = overSelection ? kinds.Setup(target->kind).parentKind : target->kind;
+    const bool overSelection = kinds.IsSecondLevel(target->code);
+    const int firstLevel = overSelection ? kinds.Setup(target->code).parentKind : target->code;
     if (firstLevel != kMainWindow)
-        main.Command(kinds.Setup(firstLevel).openedBy);
+        main.Command(kinds.Setup(firstLevel).mainButton.id);
     drawTopAtScale();
     if (request.select)
         SelectDraw(app, *request.select);
     if (overSelection) {
         app.FlushPaints();
         app.TopWindow()->Command(kOpenOverSelection);
-        if (app.State().WindowState != target->kind)
+        if (app.State().WindowState != target->code)
             throw UsageError(QStringLiteral("%1 did not open over its date selection").arg(name).toStdString());
         drawTopAtScale();
     }

@@ -25,12 +25,9 @@ struct TicketsOptions {
 TicketsOptions ReadTicketsOptions(ReportContext& context)
 {
     const QStringList& args = context.Args();
-    if (args.isEmpty() || args.front().startsWith(QLatin1String("--")))
-        throw UsageError("tickets needs the tickets FILE");
-    context.ExpectOptions(1, {}, {"--from", "--to"});
     const int last = context.Store().DrawCount() - 1;
-    const auto from = context.Option(QStringLiteral("--from"));
-    const auto to = context.Option(QStringLiteral("--to"));
+    const auto from = context.Option(QStringLiteral("from"));
+    const auto to = context.Option(QStringLiteral("to"));
     TicketsOptions options;
     options.file = args.front();
     options.from = static_cast<DrawIndex>(from ? ReportContext::ParseInt(*from, 0, last, QStringLiteral("--from")) : 0);

@@ -22,30 +22,20 @@ namespace {
 int NumberOption(const ReportContext& context)
 {
     return ReportContext::ParseInt(
-        context.RequiredOption(QStringLiteral("--number")), kLowestNumber, kHighestNumber, QStringLiteral("--number"));
+        context.RequiredOption(QStringLiteral("number")), kLowestNumber, kHighestNumber, QStringLiteral("--number"));
 }
 
-// --span 200|100|50|25|10 (and "all" where allowed) as the DrawsToTest value.
-int SpanOption(const ReportContext& context, bool allowAll)
+int SpanOption(const ReportContext& context, bool withAll)
 {
-    const QString text = context.RequiredOption(QStringLiteral("--span"));
-    for (int s = 1; s <= kSpanCount; ++s) {
-        if (text == QString::number(SpanLength[s]))
-            return s;
-    }
-    if (allowAll && text == QLatin1String("all"))
-        return kAllDrawsSpan;
-    throw UsageError(QStringLiteral("--span must be one of 200, 100, 50, 25, 10%1, not \"%2\"")
-                         .arg(allowAll ? QStringLiteral(", all") : QString(), text)
-                         .toStdString());
+    return ReportContext::ParseSpan(context.RequiredOption(QStringLiteral("span")), withAll);
 }
 
 // A DrawIndex of the loaded history.
 DrawIndex IndexOption(ReportContext& context, const char* name)
 {
-    const QString option = QLatin1String(name);
-    const QString text = context.RequiredOption(option);
-    return static_cast<DrawIndex>(ReportContext::ParseInt(text, 0, context.Store().DrawCount() - 1, option));
+    const QString text = context.RequiredOption(QLatin1String(name));
+    return static_cast<DrawIndex>(
+        ReportContext::ParseInt(text, 0, context.Store().DrawCount() - 1, QStringLiteral("--") + QLatin1String(name)));
 }
 
 QJsonArray NumberList(const NumberCounts& counts)
@@ -87,11 +77,10 @@ void PrintMarks(const std::vector<ScaleMark>& marks)
 
 int RunFrequency(ReportContext& context)
 {
-    context.ExpectOptions({"--span"});
     const int span = SpanOption(context, false);
     const FrequencyFigures f = ComputeFrequencyFigures(context.Store().RecentDraws(), span);
     if (context.Json()) {
-        PrintJson(QJsonObject{{"span", SpanLength[span]},
+        PrintJson(QJsonObject{{"span", Span(span).length},
                               {"counts", NumberList(f.counts)},
                               {"high", f.high},
                               {"low", f.low},
@@ -112,7 +101,6 @@ int RunFrequency(ReportContext& context)
 
 int RunRegression(ReportContext& context)
 {
-    context.ExpectOptions({"--number"});
     const int number = NumberOption(context);
     const RegressionFigures f = ComputeRegressionFigures(context.Store().RecentDraws(), number);
     if (context.Json()) {
@@ -133,7 +121,7 @@ int RunRegression(ReportContext& context)
     for (int s = 1; s <= kSpanCount; ++s) {
         const RegressionSpan& row = f.spans[s];
         PrintLine(QStringLiteral("%1  Reg.Factor=%2  Cor=%3 %4  Freq=%5 {12.82%}  line (%6, %7) to (%8, %9)")
-                      .arg(Text(SpanTitle(s)), -14)
+                      .arg(Text(Span(s).title), -14)
                       .arg(QString::fromStdString(row.factorField),
                            QString::fromStdString(row.correlationField),
                            QString::fromStdString(row.percentField),
@@ -148,13 +136,12 @@ int RunRegression(ReportContext& context)
 
 int RunConjunction(ReportContext& context)
 {
-    context.ExpectOptions({"--number", "--span"});
     const int number = NumberOption(context);
     const int span = SpanOption(context, false);
     const ConjunctionFigures f = ComputeConjunctionFigures(context.Store().RecentDraws(), number, span);
     if (context.Json()) {
         PrintJson(QJsonObject{{"number", number},
-                              {"span", SpanLength[span]},
+                              {"span", Span(span).length},
                               {"drawn", f.drawn},
                               {"counts", NumberList(f.counts)},
                               {"high", f.high},
@@ -176,7 +163,6 @@ int RunConjunction(ReportContext& context)
 
 int RunOverdue(ReportContext& context)
 {
-    context.ExpectOptions({});
     const OverdueFigures f = ComputeOverdueFigures(context.Store().RecentDraws());
     if (context.Json()) {
         QJsonArray values;
@@ -197,7 +183,6 @@ int RunOverdue(ReportContext& context)
 
 int RunSkipping(ReportContext& context)
 {
-    context.ExpectOptions({"--number", "--span"});
     const int number = NumberOption(context);
     const int span = SpanOption(context, true);
     const SkippingFigures f = ComputeSkippingFigures(context.Store().DrawArchive(), number, span);
@@ -206,7 +191,7 @@ int RunSkipping(ReportContext& context)
         for (int count : f.gapCount)
             gaps.append(count);
         const QJsonValue spanValue =
-            span == kAllDrawsSpan ? QJsonValue(QStringLiteral("all")) : QJsonValue(SpanLength[span]);
+            span == kAllDrawsSpan ? QJsonValue(QString::fromLatin1(Span(span).word)) : QJsonValue(Span(span).length);
         PrintJson(QJsonObject{{"number", number}, {"span", spanValue}, {"gaps", gaps}});
         return 0;
     }
@@ -231,8 +216,7 @@ int RunSkipping(ReportContext& context)
 
 int RunChart(ReportContext& context)
 {
-    context.ExpectOptions({"--through"});
-    const DrawIndex through = IndexOption(context, "--through");
+    const DrawIndex through = IndexOption(context, "through");
     const FrequencyChartFigures f = ComputeFrequencyChartFigures(context.Store().DrawArchive(), through);
     if (context.Json()) {
         QJsonArray marks;
@@ -262,8 +246,7 @@ int RunChart(ReportContext& context)
 
 int RunTrend(ReportContext& context)
 {
-    context.ExpectOptions({"--from", "--number"});
-    const DrawIndex from = IndexOption(context, "--from");
+    const DrawIndex from = IndexOption(context, "from");
     const int number = NumberOption(context);
     const TrendFigures f = ComputeTrendFigures(context.Store().DrawArchive(), from, number);
     if (context.Json()) {

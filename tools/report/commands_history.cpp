@@ -14,8 +14,6 @@ namespace varneth::report {
 int RunDates(ReportContext& context)
 {
     const QStringList& args = context.Args();
-    if (args.isEmpty() || args.size() > 2)
-        throw UsageError("dates needs FROM and optionally TO");
     const int from = ReportContext::ParseInt(args[0], 0, kMaxDrawCount, QStringLiteral("FROM"));
     const int to =
         args.size() == 2 ? ReportContext::ParseInt(args[1], from, kMaxDrawCount, QStringLiteral("TO")) : from;
@@ -50,9 +48,8 @@ int RunDates(ReportContext& context)
 
 int RunRandom(ReportContext& context)
 {
-    context.ExpectOptions({"--seed"});
     bool ok = false;
-    const qulonglong seed = context.RequiredOption(QStringLiteral("--seed")).toULongLong(&ok);
+    const qulonglong seed = context.RequiredOption(QStringLiteral("seed")).toULongLong(&ok);
     if (!ok || seed > 0xFFFFFFFFull)
         throw UsageError("--seed must be a whole number from 0 to 4294967295");
     const RandomSet set = MakeRandomSetFromSeed(static_cast<std::uint32_t>(seed));
@@ -75,8 +72,6 @@ int RunRandom(ReportContext& context)
 
 int RunHistory(ReportContext& context)
 {
-    if (!context.Args().isEmpty())
-        throw UsageError("history takes no arguments");
     const QByteArray text = SerializeHistory(context.Store().DrawArchive());
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;

@@ -1,5 +1,6 @@
 // render in varneth-report: the picture is made by varneth-render, which
 // alone links Qt Gui and Widgets, so that the figures commands never load them.
+#include "tools/report/report_commands.h"
 #include "tools/report/report_tool.h"
 
 #include "history/history_location.h"
@@ -15,7 +16,7 @@
 
 namespace varneth::report {
 
-int RunRender(ReportContext&)
+int HandRenderOver()
 {
     // Installed at <prefix>/libexec/varneth-analyzer/, beside bin/ as in a build.
     const QByteArray program = QFile::encodeName(QDir::cleanPath(

@@ -1,6 +1,8 @@
 // varneth-render: the render command of varneth-report in a program of its
 // own, so that only pictures load Qt Gui and Widgets; varneth-report hands
 // `render` over to it with all of its arguments.
+#include "tools/report/render_command.h"
+#include "tools/report/report_commands.h"
 #include "tools/report/report_tool.h"
 
 #include <QApplication>
@@ -8,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     using namespace varneth::report;
-    static const ReportCommand commands[]{{"render", kRenderUsage, RenderWindow, true}};
+    static const ReportCommand commands[]{RenderCommand(RenderWindow, nullptr, RenderWindowsHelp)};
     return RunReportTool(argc, argv, commands, [](int&, char** arguments) -> std::unique_ptr<QCoreApplication> {
         // Always offscreen, at the ratio --scale says: neither the caller's
         // platform (xcb without a display would abort) nor its scaling and

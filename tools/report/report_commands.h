@@ -1,20 +1,11 @@
 #pragma once
 
+#include "tools/report/command_declaration.h"
 #include "tools/report/report_context.h"
 
 #include <span>
 
 namespace varneth::report {
-
-struct ReportCommand {
-    const char* name;
-    const char* usage;  // arguments after the command name
-    int (*run)(ReportContext&);
-    bool takesAsOf = false;  // "--as-of I": its figures as they were right after draw I
-};
-
-inline constexpr const char* kRenderUsage =
-    "WINDOW [--number N] [--span S] [--select I] [--seed S] [--click X,Y]... [--scale 1|2|3] --out FILE.png";
 
 // Every command of the tool, in the order the help lists them.
 std::span<const ReportCommand> ReportCommands();
@@ -37,7 +28,9 @@ int RunFairness(ReportContext&);
 int RunAudit(ReportContext&);
 int RunImport(ReportContext&);
 // Hands render over to varneth-render, which runs RenderWindow.
-int RunRender(ReportContext&);
+int HandRenderOver();
 int RenderWindow(ReportContext&);
+// render's windows and the options each takes, for its --help.
+QString RenderWindowsHelp();
 
 }  // namespace varneth::report

@@ -2,6 +2,7 @@
 
 #include "history/history_file.h"
 #include "history/history_location.h"
+#include "history/span_tables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,18 +13,9 @@
 
 namespace varneth::report {
 
-ReportContext::ReportContext(QStringList args, bool json, QString historyPath, bool takesAsOf)
-    : args_(std::move(args)), json_(json), historyPath_(std::move(historyPath))
+ReportContext::ReportContext(ParsedCommand parsed, bool json, QString historyPath)
+    : parsed_(std::move(parsed)), json_(json), historyPath_(std::move(historyPath))
 {
-    if (!takesAsOf)
-        return;
-    const qsizetype at = args_.indexOf(QStringLiteral("--as-of"));
-    if (at < 0)
-        return;
-    asOf_ = Option(QStringLiteral("--as-of"));
-    args_.remove(at, 2);
-    if (args_.contains(QStringLiteral("--as-of")))
-        throw UsageError("--as-of given more than once");
 }
 
 const DrawStore& ReportContext::Store()
@@ -33,10 +25,10 @@ const DrawStore& ReportContext::Store()
         if (!loaded.store)
             throw UsageError(loaded.error.toStdString());
         store_ = std::move(loaded.store);
-        if (asOf_) {
+        if (const auto asOfText = Option(QStringLiteral("as-of"))) {
             // The figures as they were right after draw I: the history cut there.
             const int count = store_->DrawCount();
-            const int asOf = ParseInt(*asOf_, 0, count - 1, QStringLiteral("--as-of"));
+            const int asOf = ParseInt(*asOfText, 0, count - 1, QStringLiteral("--as-of"));
             if (asOf + 1 < kRingSize) {
                 throw UsageError(QStringLiteral("--as-of %1 leaves %2 draws; the figures need at least %3 "
                                                 "(--as-of %4 or later)")
@@ -55,47 +47,16 @@ const DrawStore& ReportContext::Store()
 
 std::optional<QString> ReportContext::Option(const QString& name) const
 {
-    const qsizetype at = args_.indexOf(name);
-    if (at < 0)
+    const auto found = parsed_.options.find(name);
+    if (found == parsed_.options.end())
         return std::nullopt;
-    if (at + 1 >= args_.size())
-        throw UsageError(QStringLiteral("%1 needs a value").arg(name).toStdString());
-    return args_[at + 1];
+    return found->back();
 }
 
 QString ReportContext::RequiredOption(const QString& name) const
 {
-    const auto value = Option(name);
-    if (!value)
-        throw UsageError(QStringLiteral("%1 is required").arg(name).toStdString());
-    return *value;
-}
-
-void ReportContext::ExpectOptions(std::initializer_list<const char*> names) const
-{
-    ExpectOptions(0, names, {});
-}
-
-void ReportContext::ExpectOptions(qsizetype first, std::initializer_list<const char*> required,
-                                  std::initializer_list<const char*> optional) const
-{
-    QStringList seen;
-    for (qsizetype i = first; i < args_.size(); i += 2) {
-        bool known = false;
-        for (const auto& names : {required, optional}) {
-            for (const char* name : names)
-                known = known || args_[i] == QLatin1String(name);
-        }
-        if (!known)
-            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args_[i]).toStdString());
-        if (seen.contains(args_[i]))
-            throw UsageError(QStringLiteral("%1 given more than once").arg(args_[i]).toStdString());
-        if (i + 1 >= args_.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(args_[i]).toStdString());
-        seen << args_[i];
-    }
-    for (const char* name : required)
-        RequiredOption(QLatin1String(name));
+    // The parser has refused a command without it.
+    return Option(name).value();
 }
 
 int ReportContext::ParseInt(const QString& text, int low, int high, const QString& what)
@@ -111,6 +72,14 @@ int ReportContext::ParseInt(const QString& text, int low, int high, const QStrin
                              .toStdString());
     }
     return value;
+}
+
+int ReportContext::ParseSpan(const QString& text, bool withAll)
+{
+    if (const auto span = ParseSpanWord(text.toStdString(), withAll))
+        return *span;
+    const QString choices = QString::fromStdString(SpanChoices(withAll)).replace(QLatin1Char('|'), QLatin1String(", "));
+    throw UsageError(QStringLiteral("--span must be one of %1, not \"%2\"").arg(choices, text).toStdString());
 }
 
 void PrintLine(const QString& line)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "history/draw_store.h"
+#include "tools/report/command_parser.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -19,41 +19,41 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What every command gets: its own arguments, the output form and the
-// history (loaded on first use, so commands that need none never read it).
-// A command that takes "--as-of I" sees the history cut right after draw I:
-// the option is taken out of its arguments here.
+// What every command gets: its own arguments, parsed and checked against its
+// declaration, the output form and the history (loaded on first use, so
+// commands that need none never read it). A command that takes "--as-of I"
+// sees the history cut right after draw I.
 class ReportContext {
 public:
-    ReportContext(QStringList args, bool json, QString historyPath, bool takesAsOf = false);
+    ReportContext(ParsedCommand parsed, bool json, QString historyPath);
 
-    const QStringList& Args() const { return args_; }
+    // The words besides the options.
+    const QStringList& Args() const { return parsed_.arguments; }
     bool Json() const { return json_; }
     // The --history file, empty for the user's history.
     const QString& HistoryPath() const { return historyPath_; }
-    // Whether "--as-of I" was given (and taken out of the arguments).
-    bool HasAsOf() const { return asOf_.has_value(); }
+    // Whether "--as-of I" was given.
+    bool HasAsOf() const { return IsSet(QStringLiteral("as-of")); }
     const DrawStore& Store();
 
-    // "--name VALUE" among the command's arguments, or nullopt if absent.
+    // Whether the option `name` (no dashes: "dry-run") was given.
+    bool IsSet(const QString& name) const { return parsed_.options.contains(name); }
+    // The value of "--name VALUE", or nullopt if absent.
     std::optional<QString> Option(const QString& name) const;
+    // The value of an option its declaration requires.
     QString RequiredOption(const QString& name) const;
-    // Only the named options, each once with its value, may follow the
-    // command, and all of them must: a repeated or stray argument would
-    // otherwise be silently ignored.
-    void ExpectOptions(std::initializer_list<const char*> names) const;
-    // The same for the arguments from `first` on, where the `optional` ones
-    // may also be left out.
-    void ExpectOptions(qsizetype first, std::initializer_list<const char*> required,
-                       std::initializer_list<const char*> optional) const;
+    // Every value of an option that may repeat, in order.
+    QStringList Values(const QString& name) const { return parsed_.options.value(name); }
     // A whole number in [low, high]; anything else is a UsageError naming `what`.
     static int ParseInt(const QString& text, int low, int high, const QString& what);
+    // "--span 200|100|50|25|10" (and "all" where the command takes it) as its
+    // DrawsToTest value; anything else is a UsageError.
+    static int ParseSpan(const QString& text, bool withAll);
 
 private:
-    QStringList args_;
+    ParsedCommand parsed_;
     bool json_;
     QString historyPath_;
-    std::optional<QString> asOf_;
     std::optional<DrawStore> store_;
 };
 

@@ -3,6 +3,7 @@
 // --history) and prints the figures the windows paint. It runs on Qt Core
 // alone; `render` is handed over to varneth-render.
 #include "history/history_file.h"
+#include "tools/report/report_commands.h"
 #include "tools/report/report_tool.h"
 
 int main(int argc, char* argv[])

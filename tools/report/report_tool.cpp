@@ -1,5 +1,10 @@
 #include "tools/report/report_tool.h"
 
+#include "tools/report/command_parser.h"
+#include "tools/report/report_context.h"
+
+#include <QCommandLineParser>
+
 #include <cstdio>
 
 namespace varneth::report {
@@ -14,7 +19,19 @@ void PrintUsage(std::FILE* to, std::span<const ReportCommand> commands)
         "       varneth-report --help | --version\ncommands:\n",
         to);
     for (const auto& command : commands)
-        std::fprintf(to, "  %s %s%s\n", command.name, command.usage, command.takesAsOf ? " [--as-of I]" : "");
+        std::fprintf(to, "  %s %s\n", command.name, CommandUsage(command).toLocal8Bit().constData());
+}
+
+void PrintText(std::FILE* to, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+}
+
+int RefuseUsage(const QString& message, std::span<const ReportCommand> commands)
+{
+    PrintText(stderr, QStringLiteral("varneth-report: %1\n").arg(message));
+    PrintUsage(stderr, commands);
+    return 2;
 }
 
 // Qt's warnings ("This plugin does not support propagateSizeHints()", a
@@ -37,54 +54,71 @@ int RunReportTool(int argc, char* argv[], std::span<const ReportCommand> command
 {
     startArguments = argv;
     qInstallMessageHandler(KeepQtMessagesOffStderr);
-    QStringList args;
+    QStringList words;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        words << QString::fromLocal8Bit(argv[i]);
 
-    bool json = false;
-    QString historyPath;
-    while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--json")) {
-            json = true;
-        } else if (option == QLatin1String("--history") && !args.isEmpty()) {
-            historyPath = args.takeFirst();
-        } else if (option == QLatin1String("--help")) {
+    // The tool's own options come before the command; the command's words,
+    // options included, are the command's to parse.
+    QCommandLineParser tool;
+    tool.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    for (const CommandOption& option : ToolOptions()) {
+        QCommandLineOption qtOption(QLatin1String(option.name), QLatin1String(option.description));
+        if (option.valueName)
+            qtOption.setValueName(QLatin1String(option.valueName));
+        tool.addOption(qtOption);
+    }
+    if (!tool.parse(QStringList{QStringLiteral("varneth-report")} + words)) {
+        if (!tool.unknownOptionNames().isEmpty())
+            return RefuseUsage(
+                QStringLiteral("unknown option %1").arg(UnknownOptionWord(words, tool.unknownOptionNames().front())),
+                commands);
+        // Only the last word can lack its value.
+        if (words.back() == QLatin1String("--history"))
+            return RefuseUsage(QStringLiteral("--history needs a value"), commands);
+        return RefuseUsage(tool.errorText(), commands);
+    }
+    // Of --help and --version, the first given is done.
+    for (const QString& given : tool.optionNames()) {
+        if (given == QLatin1String("help")) {
             PrintUsage(stdout, commands);
             return 0;
-        } else if (option == QLatin1String("--version")) {
+        }
+        if (given == QLatin1String("version")) {
             std::printf("varneth-report %s\n", VARNETH_VERSION);
             return 0;
-        } else {
-            std::fprintf(stderr, "varneth-report: unknown option %s\n", option.toLocal8Bit().constData());
-            PrintUsage(stderr, commands);
-            return 2;
         }
     }
-    if (args.isEmpty()) {
+    QStringList commandWords = tool.positionalArguments();
+    if (commandWords.isEmpty()) {
         PrintUsage(stderr, commands);
         return 2;
     }
-    // --json may also follow the command.
-    if (args.removeAll(QStringLiteral("--json")) > 0)
-        json = true;
-    const QString name = args.takeFirst();
+    const QString name = commandWords.takeFirst();
 
     for (const auto& command : commands) {
         if (name != QLatin1String(command.name))
             continue;
-        const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+        if (command.handOver) {
+            const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+            return command.handOver();
+        }
         try {
-            ReportContext context(args, json, historyPath, command.takesAsOf);
+            ParsedCommand parsed = ParseCommand(command, commandWords);
+            if (parsed.help) {
+                PrintText(stdout, CommandHelp(command));
+                return 0;
+            }
+            const bool json = tool.isSet(QStringLiteral("json")) || parsed.options.contains(QStringLiteral("json"));
+            const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+            ReportContext context(std::move(parsed), json, tool.value(QStringLiteral("history")));
             return command.run(context);
         } catch (const UsageError& error) {
             std::fprintf(stderr, "varneth-report %s: %s\n", command.name, error.what());
             return 2;
         }
     }
-    std::fprintf(stderr, "varneth-report: unknown command %s\n", name.toLocal8Bit().constData());
-    PrintUsage(stderr, commands);
-    return 2;
+    return RefuseUsage(QStringLiteral("unknown command %1").arg(name), commands);
 }
 
 }  // namespace varneth::report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/report/report_commands.h"
+#include "tools/report/command_declaration.h"
 
 #include <QCoreApplication>
 

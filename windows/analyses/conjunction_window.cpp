@@ -6,7 +6,7 @@
 
 #include "analyses/conjunction_analysis.h"
 #include "analyses/fairness_words.h"
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/window_chances.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
@@ -95,7 +95,7 @@ public:
         AddHowUnusualItem(window, menu, [this](const AnalysisWindow& shown) {
             const AppState& state = shown.State();
             return PairChanceInPlainWords(ComputePairChance(
-                state.history.Store().DrawArchive(), ShownNumber(state), SpanLength[state.DrawsToTest]));
+                state.history.Store().DrawArchive(), ShownNumber(state), Span(state.DrawsToTest).length));
         });
     }
 
@@ -117,7 +117,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kConjunctionAnalyzerHelp, "DIALOG_3"},
     .mainMenuHelp = {kConjunctionAnalyzerHelp, "DIALOG_3"},
-    .openedBy = kOpenConjunctionAnalyzer,
+    .render = {"conjunction", kRenderNumber | kRenderSpan | kRenderClick},
+    .mainButton = {kOpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
+    .mainButtonPlace = 2,
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // selection below it. Its only button, "Exit", is the shared second-level exit.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/frequency_chart.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
@@ -85,6 +85,7 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kFrequencyChartHelp, "DIALOG_5B"},
     .mainMenuHelp = {},
+    .render = {"chart", kRenderSelect},
 };
 
 }  // namespace

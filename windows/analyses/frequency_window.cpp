@@ -7,7 +7,7 @@
 #include "analyses/fairness.h"
 #include "analyses/fairness_audit.h"
 #include "analyses/fairness_words.h"
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/frequency_analysis.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
@@ -64,7 +64,7 @@ public:
         AddHowUnusualItem(window, menu, [](const AnalysisWindow& shown) {
             // The fairness test of the span shown and its extremes against fair histories.
             const std::vector<Draw>& archive = shown.State().history.Store().DrawArchive();
-            const int draws = SpanLength[shown.State().DrawsToTest];
+            const int draws = Span(shown.State().DrawsToTest).length;
             const FairnessFigures figures = ComputeFairnessFigures(archive, draws);
             const std::optional<FairnessAudit> audit =
                 ComputeFairnessAudit(archive, draws, kDefaultAuditRuns, kDefaultAuditSeed);
@@ -82,7 +82,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kFrequencyAnalyzerHelp, "DIALOG_1"},
     .mainMenuHelp = {kFrequencyAnalyzerHelp, "DIALOG_1"},
-    .openedBy = kOpenFrequencyAnalyzer,
+    .render = {"frequency", kRenderSpan},
+    .mainButton = {kOpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
+    .mainButtonPlace = 0,
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "windows/analyses/analysis_windows.h"
 
 #include "analyses/fairness_words.h"
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/overdue_analysis.h"
 #include "analyses/window_chances.h"
 #include "drawing/palette.h"
@@ -72,7 +72,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kOverdueChartHelp, "DIALOG_4"},
     .mainMenuHelp = {kOverdueChartHelp, "DIALOG_4"},
-    .openedBy = kOpenOverdueChart,
+    .render = {"overdue", 0},
+    .mainButton = {kOpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+    .mainButtonPlace = 3,
 };
 
 }  // namespace

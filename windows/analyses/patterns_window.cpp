@@ -2,7 +2,7 @@
 // and one row per number, with the indicated number's marks in Yellow.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
 #include "history/draw_store.h"
@@ -130,7 +130,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kPatternsViewHelp, "DIALOG_6"},
     .mainMenuHelp = {kPatternsViewHelp, "DIALOG_6"},
-    .openedBy = kOpenPatternsView,
+    .render = {"patterns", kRenderNumber | kRenderClick},
+    .mainButton = {kOpenPatternsView, "Patterns", 399, 260, 229, 35},
+    .mainButtonPlace = 5,
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // as large block digits in coloured boxes alternating between two rows.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/random_set.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
@@ -119,7 +119,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kRandomGeneratorHelp, "DIALOG_0"},
     .mainMenuHelp = {kRandomGeneratorHelp, "DIALOG_0"},
-    .openedBy = kOpenRandomGenerator,
+    .render = {"random", kRenderSeed},
+    .mainButton = {kOpenRandomGenerator, "Random Generator", 319, 400, 229, 35},
+    .mainButtonPlace = 9,
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // the "Number to Test" menu (601..639) are served by the shared command table.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/number_chart.h"
 #include "analyses/regression_analysis.h"
 #include "drawing/palette.h"
@@ -22,8 +22,13 @@
 namespace varneth {
 namespace {
 
-constexpr std::array<QRgb, kSpanCount + 1> kSpanColours{
-    0, Palette::Blue, Palette::Green, Palette::Gray, Palette::Red, Palette::Magenta};
+// The span's colour from the core's table, opaque as the palette's are.
+constexpr QRgb SpanColour(int span)
+{
+    return 0xFF000000u | Span(span).colour;
+}
+static_assert(SpanColour(1) == Palette::Blue && SpanColour(2) == Palette::Green && SpanColour(3) == Palette::Gray &&
+              SpanColour(4) == Palette::Red && SpanColour(5) == Palette::Magenta);
 
 constexpr int RowY(int span)
 {
@@ -98,10 +103,10 @@ public:
 
         for (int s = 1; s <= kSpanCount; ++s) {
             const RegressionSpan& row = figures.spans[s];
-            dc.SetTextColor(kSpanColours[s]);
-            DrawSpanRow(dc, row, SpanTitle(s));
+            dc.SetTextColor(SpanColour(s));
+            DrawSpanRow(dc, row, Span(s).title);
             const LineSegment line = KeepInLineBand(row.line);
-            DrawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, kSpanColours[s]);
+            DrawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, SpanColour(s));
         }
     }
 
@@ -129,7 +134,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kRegressionAnalyzerHelp, "DIALOG_2"},
     .mainMenuHelp = {kRegressionAnalyzerHelp, "DIALOG_2"},
-    .openedBy = kOpenRegressionAnalyzer,
+    .render = {"regression", kRenderNumber},
+    .mainButton = {kOpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
+    .mainButtonPlace = 1,
 };
 
 }  // namespace

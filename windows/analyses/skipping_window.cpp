@@ -2,7 +2,7 @@
 // or 99 and more, between its drawings, in a grid of 10 by 10 cells.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/skipping_analysis.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
@@ -145,7 +145,9 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = true,
     .help = {kSkippingTableHelp, "DIALOG_9"},
     .mainMenuHelp = {kSkippingTableHelp, "DIALOG_9"},
-    .openedBy = kOpenSkippingTable,
+    .render = {"skipping", kRenderNumber | kRenderSpan | kRenderSpanAll},
+    .mainButton = {kOpenSkippingTable, "Skipping Habit Table", 379, 295, 229, 35},
+    .mainButtonPlace = 6,
 };
 
 }  // namespace

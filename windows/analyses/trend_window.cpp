@@ -4,7 +4,7 @@
 // repaints the chart area.
 #include "windows/analyses/analysis_windows.h"
 
-#include "analyses/figure_tables.h"
+#include "analyses/figure_table.h"
 #include "analyses/trend_analysis.h"
 #include "drawing/palette.h"
 #include "drawing/primitives.h"
@@ -122,6 +122,7 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kTrendGraphHelp, "DIALOG_8B"},
     .mainMenuHelp = {},
+    .render = {"trend", kRenderSelect | kRenderNumber},
 };
 
 }  // namespace

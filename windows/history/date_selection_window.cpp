@@ -185,7 +185,9 @@ constexpr KindSetup kChartSelectSetup{
     .resetsDrawsToTest = false,
     .help = {kFrequencyChartSelectHelp, "DIALOG_5A"},
     .mainMenuHelp = {kFrequencyChartMainHelp, "DIALOG_5"},
-    .openedBy = kOpenFrequencyChartSelect,
+    .render = {"chart-select", kRenderSelect},
+    .mainButton = {kOpenFrequencyChartSelect, "Frequency Chart", 90, 400, 229, 35},
+    .mainButtonPlace = 4,
 };
 
 constexpr KindSetup kEntrySelectSetup{
@@ -197,7 +199,9 @@ constexpr KindSetup kEntrySelectSetup{
     .resetsDrawsToTest = false,
     .help = {kEntrySelectHelp, "DIALOG_7A"},
     .mainMenuHelp = {kEntryMainHelp, "DIALOG_7"},
-    .openedBy = kOpenEntrySelect,
+    .render = {"entry-select", kRenderSelect},
+    .mainButton = {kOpenEntrySelect, "Enter New or Change Old Data", 339, 365, 229, 35},
+    .mainButtonPlace = 8,
 };
 
 constexpr KindSetup kTrendSelectSetup{
@@ -209,7 +213,9 @@ constexpr KindSetup kTrendSelectSetup{
     .resetsDrawsToTest = false,
     .help = {kTrendSelectHelp, "DIALOG_8A"},
     .mainMenuHelp = {kTrendMainHelp, "DIALOG_8"},
-    .openedBy = kOpenTrendSelect,
+    .render = {"trend-select", kRenderSelect},
+    .mainButton = {kOpenTrendSelect, "Archives and Trend Analyses", 359, 330, 229, 35},
+    .mainButtonPlace = 7,
 };
 
 }  // namespace

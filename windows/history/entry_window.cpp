@@ -47,6 +47,7 @@ constexpr KindSetup kSetup{
     .resetsDrawsToTest = false,
     .help = {kDrawEntryHelp, "DIALOG_7B"},
     .mainMenuHelp = {},
+    .render = {"entry", kRenderSelect | kRenderClick},
 };
 
 void SaveEntry(AnalysisWindow& window, int)
