@@ -87,7 +87,7 @@ FigureTable OverdueTable(std::string title, const OverdueFigures& figures)
     FigureTable table{std::move(title), {"number", "rating"}, {}};
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
         char rating[32];
-        std::snprintf(rating, sizeof rating, "%.4f", figures.values[n]);
+        std::snprintf(rating, sizeof rating, "%.4f", figures.scaleRatings[n]);
         table.rows.push_back({std::to_string(n), rating});
     }
     return table;
@@ -108,7 +108,9 @@ FigureTable TrendTable(std::string title, const TrendFigures& figures)
     FigureTable table{std::move(title), {"index", "date", "value"}, {}};
     for (std::size_t k = 0; k < figures.points.size(); ++k) {
         const int index = figures.from + static_cast<int>(k);
-        table.rows.push_back({std::to_string(index), IsoDateOf(index), std::to_string(figures.points[k].y)});
+        char value[32];
+        std::snprintf(value, sizeof value, "%.4f", figures.chartValues[k]);
+        table.rows.push_back({std::to_string(index), IsoDateOf(index), value});
     }
     return table;
 }

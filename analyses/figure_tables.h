@@ -38,11 +38,12 @@ std::string TabSeparated(const FigureTable& table);
 FigureTable NumberCountTable(std::string title, const NumberCounts& counts);
 // span, frequency, factor, correlation, percent for the five spans, as the window writes them.
 FigureTable RegressionTable(std::string title, const RegressionFigures& figures);
-// number, rating for the numbers 1 to 39, the rating to 4 decimals.
+// number, rating for the numbers 1 to 39: the rating on the chart's 0 to 10 scale, to 4 decimals.
 FigureTable OverdueTable(std::string title, const OverdueFigures& figures);
 // gap, count for gaps of 0 to 98 draws and "99+" for 99 or more.
 FigureTable SkippingTable(std::string title, const SkippingFigures& figures);
-// index, date, value for each draw of the trend curve (the value is the curve's point).
+// index, date, value for each draw of the trend curve: the value on the chart's axis, in grid
+// steps above the middle line, to 4 decimals.
 FigureTable TrendTable(std::string title, const TrendFigures& figures);
 // index, date, n1 .. n5 for consecutive draws from DrawIndex `first` on.
 FigureTable DrawTable(std::string title, DrawIndex first, std::span<const Draw> draws);

@@ -33,6 +33,8 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
         spreadUnits = std::max(spreadUnits, f.valueUnits[n]);
     }
     f.high = static_cast<double>(spreadUnits) / kUnitsPerRating;
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+        f.scaleRatings[n] = spreadUnits == 0 ? 0.0 : 10.0 * f.valueUnits[n] / spreadUnits;
 
     // Valid draws never rate all 39 numbers alike; if they were, every bar
     // is 0 and the factor of a spread of 1 does.

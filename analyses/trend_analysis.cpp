@@ -14,6 +14,8 @@ namespace {
 constexpr int kStartTenths = 2200;
 constexpr int kDrawnTenths = -68;
 constexpr int kMissedTenths = 10;
+// One grid step of the chart, in tenths of V.
+constexpr int kGridStepTenths = 180;
 
 std::string SpanText(int drawsToNewest)
 {
@@ -40,6 +42,7 @@ TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, 
     f.endText = FormatTrendEndDate(DrawDateOf(f.end));
 
     f.points.reserve(static_cast<std::size_t>(f.end - from + 1));
+    f.chartValues.reserve(f.points.capacity());
     int tenths = kStartTenths;
     int x = kTrendStart.x;
     for (int k = from; k <= f.end; ++k) {
@@ -47,6 +50,7 @@ TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, 
         tenths += archive[static_cast<std::size_t>(k)].Contains(testedNumber) ? kDrawnTenths : kMissedTenths;
         // Integer division truncates toward zero, as trunc(V) does below 0.
         f.points.push_back({x, tenths / 10});
+        f.chartValues.push_back(static_cast<double>(kStartTenths - tenths) / kGridStepTenths);
     }
     return f;
 }

@@ -289,10 +289,12 @@ TEST_F(ContextMenu, CopiedFiguresAreTheReportToolsFigures)
     Pick(overdue, QStringLiteral("Copy Figures"));
     const std::vector<double> ratings = CopiedColumn(1);
     const std::vector<double> reported =
-        JsonNumbers(ReportTool::Json({QStringLiteral("overdue")}).value(QStringLiteral("values")).toArray());
+        JsonNumbers(ReportTool::Json({QStringLiteral("overdue")}).value(QStringLiteral("ratings")).toArray());
     ASSERT_EQ(ratings.size(), reported.size());
     for (std::size_t n = 0; n < ratings.size(); ++n)
         EXPECT_NEAR(ratings[n], reported[n], 0.00005) << "number " << n + 1;
+    EXPECT_EQ(*std::max_element(ratings.begin(), ratings.end()), 10.0) << "the coldest number";
+    EXPECT_EQ(*std::min_element(ratings.begin(), ratings.end()), 0.0) << "the hottest number";
     Click(overdue, 1013);
 
     AnalysisWindow& skipping = Open(kSkippingTable);
@@ -306,6 +308,22 @@ TEST_F(ContextMenu, CopiedFiguresAreTheReportToolsFigures)
                               .value(QStringLiteral("gaps"))
                               .toArray()));
     Click(skipping, 1013);
+
+    AnalysisWindow& trend = Open(kTrendGraph);  // from the first draw
+    Pick(trend, QStringLiteral("Copy Figures"));
+    const std::vector<double> values = CopiedColumn(2);
+    const std::vector<double> reportedValues = JsonNumbers(ReportTool::Json({QStringLiteral("trend"),
+                                                                             QStringLiteral("--from"),
+                                                                             QStringLiteral("0"),
+                                                                             QStringLiteral("--number"),
+                                                                             QStringLiteral("17")})
+                                                               .value(QStringLiteral("values"))
+                                                               .toArray());
+    ASSERT_EQ(values.size(), reportedValues.size());
+    for (std::size_t k = 0; k < values.size(); ++k)
+        EXPECT_NEAR(values[k], reportedValues[k], 0.00005) << "draw " << k;
+    Click(trend, 1017);
+    Click(Top(), 1013);  // the date selection's exit
 
     AnalysisWindow& regression = Open(kRegressionAnalyzer);
     Pick(regression, QStringLiteral("Copy Figures"));
