@@ -9,6 +9,7 @@
 #include "shell/shared_commands.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -52,7 +53,12 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
           QMessageBox::information(parent, title, text);
       }),
       saveFileNameRunner_([](QWidget* parent, const QString& title, const QString& suggested) {
-          return QFileDialog::getSaveFileName(parent, title, suggested, FileFilterFor(suggested));
+          QFileDialog dialog(parent, title, suggested, FileFilterFor(suggested));
+          dialog.setAcceptMode(QFileDialog::AcceptSave);
+          // A name typed without a suffix gets the suggested one before the
+          // dialog asks whether to replace a file of that name.
+          dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+          return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
       }),
       openFileNameRunner_([](QWidget* parent, const QString& title) {
           const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

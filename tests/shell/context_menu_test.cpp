@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -382,15 +383,66 @@ TEST_F(ContextMenu, SavePictureAsWritesAPngAtTheScreensRatio)
     app->FlushPaints();
     chosenPath = dir.filePath(QStringLiteral("chosen.png"));
     Pick(window, QStringLiteral("Save Picture As..."));
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    EXPECT_EQ(asked,
-              QStringList{QStringLiteral("Save Picture As: ") + pictures + QStringLiteral("/frequency-analyzer.png")});
+    EXPECT_EQ(
+        asked,
+        QStringList{QStringLiteral("Save Picture As: ") + PictureFolder() + QStringLiteral("/frequency-analyzer.png")});
     EXPECT_TRUE(messages.isEmpty());
     const QImage saved(chosenPath, "PNG");
     EXPECT_EQ(saved.size(), QSize(1280, 880));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
               window.ClientPicture(2).convertToFormat(QImage::Format_RGB32));
 }
+
+// Save Picture As in a home whose Pictures folder (as user-dirs.dirs names it) is there or not.
+class SavePictureFolder : public ContextMenu, public ::testing::WithParamInterface<bool> {
+protected:
+    SavePictureFolder() : oldConfigHome_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        const QString config = dir.filePath(QStringLiteral("config"));
+        QDir().mkpath(config);
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+        dirs.close();
+        if (GetParam())
+            QDir().mkpath(pictures);
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    }
+    ~SavePictureFolder() override
+    {
+        if (oldConfigHome_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+    }
+
+    const QString pictures = dir.filePath(QStringLiteral("My Pictures"));
+
+private:
+    QByteArray oldConfigHome_;
+};
+
+TEST_P(SavePictureFolder, StartsInPicturesOrAtHomeAndAddsPngToANameWithoutSuffix)
+{
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+    const QString folder = GetParam() ? pictures : QDir::homePath();
+    EXPECT_EQ(PictureFolder(), folder);
+    chosenPath = dir.filePath(QStringLiteral("typed"));
+    Pick(Open(kRandomGenerator), QStringLiteral("Save Picture As..."));
+    EXPECT_EQ(
+        asked,
+        QStringList{QStringLiteral("Save Picture As: ") + folder + QStringLiteral("/random-numbers-generator.png")});
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(chosenPath));
+    EXPECT_FALSE(QImage(chosenPath + QStringLiteral(".png"), "PNG").isNull());
+    // A name with a suffix of its own keeps it.
+    chosenPath = dir.filePath(QStringLiteral("typed.picture"));
+    Pick(Top(), QStringLiteral("Save Picture As..."));
+    EXPECT_FALSE(QImage(chosenPath, "PNG").isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(PicturesThereOrNot, SavePictureFolder, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "PicturesThere" : "NoPictures"; });
 
 TEST_F(ContextMenu, SavePictureAsCancelledWritesNothing)
 {
