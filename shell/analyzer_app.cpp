@@ -5,9 +5,11 @@
 #include "shell/analysis_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_resource.h"
+#include "shell/owned_windows.h"
 #include "shell/question_box.h"
 #include "shell/shared_commands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -73,6 +75,8 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
     registerModules(registry);
     RegisterHelpCommands(kinds_, commands_);
     CheckDeclaredResources(kinds_);
+    coveredWindowGuard_ = std::make_unique<CoveredWindowGuard>(*this);
+    QCoreApplication::instance()->installEventFilter(coveredWindowGuard_.get());
 }
 
 AnalyzerApp::~AnalyzerApp()
