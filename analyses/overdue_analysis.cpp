@@ -47,6 +47,8 @@ OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent)
         spreadUnits = std::max(spreadUnits, f.valueUnits[n]);
     }
     f.high = static_cast<double>(spreadUnits) / kUnitsPerRating;
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+        f.scaleRatings[n] = spreadUnits == 0 ? 0.0 : 10.0 * f.valueUnits[n] / spreadUnits;
 
     // Valid draws never rate all 39 numbers alike; if they were, every bar
     // is 0 and the factor of a spread of 1 does.
@@ -71,7 +73,7 @@ FigureTable OverdueTable(std::string title, const OverdueFigures& figures)
     FigureTable table{std::move(title), {"number", "rating"}, {}};
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
         char rating[32];
-        std::snprintf(rating, sizeof rating, "%.4f", figures.values[n]);
+        std::snprintf(rating, sizeof rating, "%.4f", figures.scaleRatings[n]);
         table.rows.push_back({std::to_string(n), rating});
     }
     return table;

@@ -15,6 +15,10 @@ struct OverdueFigures {
     std::array<double, kHighestNumber + 1> values{};
     // The same in exact units of 1/300.
     std::array<int, kHighestNumber + 1> valueUnits{};
+    // V(n) on the chart's scale from 0 (the hottest) to 10 (the coldest):
+    // 10 x V(n) / high, exact to the double. The bars show it to within their
+    // 4-pixel steps and the truncated factor.
+    std::array<double, kHighestNumber + 1> scaleRatings{};
     double high = 0.0;  // the spread: the largest V(n); low is 0
     int factor = 1;     // pixels per rating unit, trunc(331 / spread), at least 1
     // height h(n) = 4 x trunc(V(n) x factor / 4); guideline at top - 1 when top < 355.
@@ -37,7 +41,7 @@ OverdueWeights OverdueRatingUnits(const OverdueWeights& weighted);
 // of the spans' start slots, piece s weighing s / Span(s).divisor per drawing.
 OverdueFigures ComputeOverdueFigures(const RecentDrawTable& recent);
 
-// number, rating for the numbers 1 to 39, the rating to 4 decimals.
+// number, rating for the numbers 1 to 39: the rating on the chart's 0 to 10 scale, to 4 decimals.
 FigureTable OverdueTable(std::string title, const OverdueFigures& figures);
 
 }  // namespace varneth

@@ -3,6 +3,7 @@
 #include "history/draw_calendar.h"
 
 #include <cassert>
+#include <cstdio>
 
 namespace varneth {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kStartTenths = 2200;
 constexpr int kDrawnTenths = -68;
 constexpr int kMissedTenths = 10;
+// One grid step of the chart, in tenths of V.
+constexpr int kGridStepTenths = 180;
 
 std::string SpanText(int drawsToNewest)
 {
@@ -40,6 +43,7 @@ TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, 
     f.endText = FormatTrendEndDate(DrawDateOf(f.end));
 
     f.points.reserve(static_cast<std::size_t>(f.end - from + 1));
+    f.chartValues.reserve(f.points.capacity());
     int tenths = kStartTenths;
     int x = kTrendStart.x;
     for (int k = from; k <= f.end; ++k) {
@@ -47,6 +51,7 @@ TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, 
         tenths += archive[static_cast<std::size_t>(k)].Contains(testedNumber) ? kDrawnTenths : kMissedTenths;
         // Integer division truncates toward zero, as trunc(V) does below 0.
         f.points.push_back({x, tenths / 10});
+        f.chartValues.push_back(static_cast<double>(kStartTenths - tenths) / kGridStepTenths);
     }
     return f;
 }
@@ -56,7 +61,9 @@ FigureTable TrendTable(std::string title, const TrendFigures& figures)
     FigureTable table{std::move(title), {"index", "date", "value"}, {}};
     for (std::size_t k = 0; k < figures.points.size(); ++k) {
         const int index = figures.from + static_cast<int>(k);
-        table.rows.push_back({std::to_string(index), IsoDateCell(index), std::to_string(figures.points[k].y)});
+        char value[32];
+        std::snprintf(value, sizeof value, "%.4f", figures.chartValues[k]);
+        table.rows.push_back({std::to_string(index), IsoDateCell(index), value});
     }
     return table;
 }

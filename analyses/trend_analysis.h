@@ -29,12 +29,18 @@ struct TrendFigures {
     // The curve runs from kTrendStart through these points, one per draw:
     // (8 + k, trunc(V)) with V exact to the tenth.
     std::vector<TrendPoint> points;
+    // The same curve on the chart's own axis, one value per draw: how many
+    // grid steps (18 pixels, the units of the "+1" .. "+9" labels) the exact
+    // V lies above the middle line, (220 - V) / 18. It rises when the number
+    // is drawn, as the curve does on the screen.
+    std::vector<double> chartValues;
 };
 
 // The draws that may be shown are the whole of `archive` (L of them); from is 0..L - 1.
 TrendFigures ComputeTrendFigures(std::span<const Draw> archive, DrawIndex from, int testedNumber);
 
-// index, date, value for each draw of the trend curve (the value is the curve's point).
+// index, date, value for each draw of the trend curve: the value on the chart's axis, in grid
+// steps above the middle line, to 4 decimals.
 FigureTable TrendTable(std::string title, const TrendFigures& figures);
 
 }  // namespace varneth

@@ -11,11 +11,13 @@
 #include "shell/context_menu.h"
 #include "shell/menu_resource.h"
 #include "shell/owned_windows.h"
+#include "shell/window_keys.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,11 +69,50 @@ protected:
     }
     // The right button (or the menu key) opens the context menu; the left
     // button keeps its meaning.
-    void contextMenuEvent(QContextMenuEvent* event) override { OpenContextMenu(window_, event->globalPos()); }
+    // The menu key opens it at the client area's top-left corner, as Shift+F10 does.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+        OpenContextMenu(window_, byKeyboard ? mapToGlobal(QPoint(0, 0)) : event->globalPos());
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
             window_.LeftButtonDown(event->position().toPoint().x(), event->position().toPoint().y());
+    }
+
+private:
+    AnalysisWindow& window_;
+};
+
+// The client area as a stop of the keyboard focus, for a kind that takes
+// keys there: made after the buttons, it comes after them in the tab order.
+// It draws nothing and lets the mouse through to the surface below.
+class KeyboardStopWidget : public QWidget {
+public:
+    explicit KeyboardStopWidget(AnalysisWindow& window) : QWidget(window.ClientArea()), window_(window)
+    {
+        setGeometry(AnalysisWindow::ClientRect());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::TabFocus);
+        setObjectName(QStringLiteral("client-keys"));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!window_.Behaviour().KeyPressed(window_, event->key()))
+            QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        window_.Behaviour().KeyboardFocusChanged(window_, true);
+        QWidget::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        window_.Behaviour().KeyboardFocusChanged(window_, false);
+        QWidget::focusOutEvent(event);
     }
 
 private:
@@ -143,10 +184,16 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
         buttons_[id] = button;
     }
 
+    if (behaviour_->TakesKeyboardFocus())
+        keyboardStop_ = new KeyboardStopWidget(*this);
+
     menuBar_ = BuildMenuBar(QString::fromLatin1(setup.menu), this, [this](int command) { Command(command); });
-    for (QAction* action : menuBar_->findChildren<QAction*>()) {
-        if (action->data().isValid())
-            menuActions_[action->data().toInt()] = action;
+    rightMenuBar_ = RightMenuBar(*this);
+    for (QMenuBar* bar : MenuBars()) {
+        for (QAction* action : bar->findChildren<QAction*>()) {
+            if (action->data().isValid())
+                menuActions_[action->data().toInt()] = action;
+        }
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -161,6 +208,9 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
     // settles here, then the window moves.
     ensurePolished();
     layout->activate();
+    new WindowKeys(*this);
+    if (rightMenuBar_)
+        PlaceRightMenuBar(*menuBar_, *rightMenuBar_);
     move(0, 0);
 
     if (setup.resetsDrawsToTest)
@@ -174,7 +224,11 @@ AnalysisWindow::AnalysisWindow(AnalyzerApp& app, const KindSetup& setup, std::un
     InvalidateRect(ClientRect(), false);
 }
 
-AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow()
+{
+    // It tells the behaviour of its lost focus: before the behaviour goes.
+    delete keyboardStop_;
+}
 
 AppState& AnalysisWindow::State() const
 {
@@ -322,6 +376,21 @@ QAction* AnalysisWindow::MenuAction(int command) const
 {
     const auto found = menuActions_.find(command);
     return found == menuActions_.end() ? nullptr : found->second;
+}
+
+std::vector<QMenuBar*> AnalysisWindow::MenuBars() const
+{
+    std::vector<QMenuBar*> bars{menuBar_};
+    if (rightMenuBar_)
+        bars.push_back(rightMenuBar_);
+    return bars;
+}
+
+void AnalysisWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (rightMenuBar_)
+        PlaceRightMenuBar(*menuBar_, *rightMenuBar_);
 }
 
 void AnalysisWindow::EnableMenuItem(int command, bool enabled)

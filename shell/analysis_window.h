@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenuBar;
@@ -103,6 +104,9 @@ public:
     // The client area widget: the surface with the buttons on it.
     QWidget* ClientArea() const { return clientArea_; }
     QMenuBar* MenuBar() const { return menuBar_; }
+    // The menu bar, then the bar of the popups at its right end if there are
+    // any: the window's popups from left to right.
+    std::vector<QMenuBar*> MenuBars() const;
     QPushButton* Button(int id) const;
     QAction* MenuAction(int command) const;
     // Enables or grays the menu item `command`; a number the menu does not
@@ -118,6 +122,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SchedulePaint();
@@ -135,6 +140,8 @@ private:
     bool closingByExit_ = false;
     QWidget* clientArea_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QMenuBar* rightMenuBar_ = nullptr;
+    QWidget* keyboardStop_ = nullptr;
     std::map<int, QPushButton*> buttons_;
     std::map<int, QAction*> menuActions_;
 };

@@ -5,10 +5,13 @@
 #include "shell/analysis_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_resource.h"
+#include "shell/owned_windows.h"
 #include "shell/question_box.h"
 #include "shell/shared_commands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -52,7 +55,12 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
           QMessageBox::information(parent, title, text);
       }),
       saveFileNameRunner_([](QWidget* parent, const QString& title, const QString& suggested) {
-          return QFileDialog::getSaveFileName(parent, title, suggested, FileFilterFor(suggested));
+          QFileDialog dialog(parent, title, suggested, FileFilterFor(suggested));
+          dialog.setAcceptMode(QFileDialog::AcceptSave);
+          // A name typed without a suffix gets the suggested one before the
+          // dialog asks whether to replace a file of that name.
+          dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+          return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
       }),
       openFileNameRunner_([](QWidget* parent, const QString& title) {
           const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -67,6 +75,8 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
     registerModules(registry);
     RegisterHelpCommands(kinds_, commands_);
     CheckDeclaredResources(kinds_);
+    coveredWindowGuard_ = std::make_unique<CoveredWindowGuard>(*this);
+    QCoreApplication::instance()->installEventFilter(coveredWindowGuard_.get());
 }
 
 AnalyzerApp::~AnalyzerApp()

@@ -110,6 +110,7 @@ private:
     OpenFileNameRunner openFileNameRunner_;
     QuestionRunner questionRunner_;
     bool finished_ = false;
+    std::unique_ptr<QObject> coveredWindowGuard_;
 };
 
 }  // namespace varneth

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMimeData>
@@ -74,14 +75,23 @@ void CopyFigures(const AnalysisWindow& window)
         QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparated(*table)));
 }
 
+QString PictureFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // A dialog opened on a folder that is not there shows some other one.
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 void SavePictureAs(AnalysisWindow& window)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString suggested = QDir(folder).filePath(PictureFileName(window.windowTitle()));
+    const QString suggested = QDir(PictureFolder()).filePath(PictureFileName(window.windowTitle()));
     const QString title = QString::fromLatin1(kSavePictureTitle);
-    const QString path = window.App().AskSaveFileName(&window, title, suggested);
+    QString path = window.App().AskSaveFileName(&window, title, suggested);
     if (path.isEmpty())
         return;
+    // The file is a PNG whatever its name: a name typed without a suffix gets the one its viewers look for.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
     if (const std::optional<QString> failure = WritePicture(window.ClientPicture(window.SurfaceRatio()), path))
         window.App().ShowMessage(
             &window, title, QStringLiteral("The picture could not be saved to %1: %2").arg(path, *failure));

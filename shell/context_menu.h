@@ -30,10 +30,14 @@ void AddHowUnusualItem(AnalysisWindow& window, QMenu& menu, std::function<std::s
 void CopyPicture(const AnalysisWindow& window);
 // "Copy Figures": the window's figures to the clipboard as tab-separated text.
 void CopyFigures(const AnalysisWindow& window);
-// "Save Picture As...": asks for a file (named after the caption, in the
-// user's Pictures folder) and writes the client area there as a PNG at the
-// surface's ratio; a write that fails says why.
+// "Save Picture As...": asks for a file (named after the caption, in
+// PictureFolder()) and writes the client area there as a PNG at the
+// surface's ratio, ".png" added to a name without a suffix; a write that
+// fails says why.
 void SavePictureAs(AnalysisWindow& window);
+// Where "Save Picture As..." starts: the user's Pictures folder, or the home
+// folder while that does not exist.
+QString PictureFolder();
 
 // The picture's default file name: "frequency-analyzer.png" for "Frequency
 // Analyzer", the caption's letters and digits in lower case, every other run

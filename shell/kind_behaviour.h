@@ -57,6 +57,16 @@ public:
     // opening it grayed.
     virtual void WindowAboveExited(AnalysisWindow&) {}
 
+    // Whether the client area is a stop of the keyboard focus, after the
+    // buttons (Tab reaches it; a click does not give it the focus), whose
+    // keys go to KeyPressed.
+    virtual bool TakesKeyboardFocus() const { return false; }
+    // The client area gained (true) or lost the keyboard focus.
+    virtual void KeyboardFocusChanged(AnalysisWindow&, bool /*focused*/) {}
+    // A key pressed while the client area has the focus (Qt::Key_...);
+    // true when the kind used it.
+    virtual bool KeyPressed(AnalysisWindow&, int /*key*/) { return false; }
+
     // The window's figures, for "Copy Figures" of the context menu. A kind
     // without figures (the main window) is offered neither the picture nor
     // the figures items. Reads the state only.

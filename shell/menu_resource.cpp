@@ -10,11 +10,15 @@
 #include <QJsonParseError>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
 
 #include <stdexcept>
 
 namespace varneth {
 namespace {
+
+const char* const kRightMenuBarName = "right-menus";
 
 [[noreturn]] void Malformed(const QString& what)
 {
@@ -78,6 +82,34 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::f
     }
 }
 
+// The application's style, but without Qt's own handling of a lone Alt,
+// which would only highlight the first title of each bar: the window's keys
+// (WindowKeys) open the first menu instead.
+class MenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* SharedMenuBarStyle()
+{
+    static QStyle* const style = new MenuBarStyle;
+    return style;
+}
+
+QMenuBar* NewMenuBar(QWidget* parent)
+{
+    auto* bar = new QMenuBar(parent);
+    bar->setNativeMenuBar(false);  // the window's own bar, laid out as the menus say
+    bar->setStyle(SharedMenuBarStyle());
+    return bar;
+}
+
 }  // namespace
 
 MenuResource ParseMenuResource(const QByteArray& json)
@@ -117,24 +149,39 @@ std::vector<MenuEntry> LoadMenuResource(const QString& name)
 
 QMenuBar* BuildMenuBar(const QString& name, QWidget* parent, const std::function<void(int)>& onCommand)
 {
-    auto* bar = new QMenuBar(parent);
-    bar->setNativeMenuBar(false);  // the window's own bar, laid out as the menus say
+    QMenuBar* bar = NewMenuBar(parent);
     QMenuBar* rightBar = nullptr;
     for (const MenuEntry& popup : LoadMenuResource(name)) {
         QMenuBar* target = bar;
         if (popup.right) {
             if (!rightBar) {
-                rightBar = new QMenuBar(bar);
-                rightBar->setNativeMenuBar(false);
-                rightBar->setObjectName(QStringLiteral("right-menus"));
+                rightBar = NewMenuBar(parent);
+                rightBar->setObjectName(QString::fromLatin1(kRightMenuBarName));
             }
             target = rightBar;
         }
         AddEntries(target->addMenu(popup.text), popup.entries, onCommand);
     }
+    // As high as with its corner widget, when it holds no popup of its own.
     if (rightBar)
-        bar->setCornerWidget(rightBar, Qt::TopRightCorner);
+        bar->setMinimumHeight(rightBar->sizeHint().height());
     return bar;
+}
+
+QMenuBar* RightMenuBar(const QWidget& window)
+{
+    return window.findChild<QMenuBar*>(QString::fromLatin1(kRightMenuBarName), Qt::FindDirectChildrenOnly);
+}
+
+void PlaceRightMenuBar(const QMenuBar& bar, QMenuBar& right)
+{
+    // Where the bar puts a top-right corner widget.
+    const QStyle* style = bar.style();
+    const QSize size = right.sizeHint();
+    const int hmargin = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar);
+    const int vmargin = style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, &bar);
+    right.setGeometry(QRect(bar.geometry().topLeft() + QPoint(bar.width() - size.width() - hmargin, vmargin), size));
+    right.raise();
 }
 
 }  // namespace varneth

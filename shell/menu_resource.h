@@ -40,8 +40,15 @@ std::vector<MenuEntry> LoadMenuResource(const QString& name);
 // Builds the menu bar of the menu resource `name`. Every item is a QAction
 // whose data() is its command number and whose objectName is "cmd-N";
 // triggering it calls `onCommand` with the number. Popups marked right stand
-// in a menu bar of their own set as the bar's top-right corner widget, which
-// keeps them at the right end on every platform, the offscreen one included.
+// in a menu bar of their own (RightMenuBar), a second child of `parent` that
+// PlaceRightMenuBar puts where the bar would put a top-right corner widget:
+// it keeps them at the right end on every platform, the offscreen one
+// included, and as a child of the window rather than of the bar, assistive
+// technology finds its items too.
 QMenuBar* BuildMenuBar(const QString& name, QWidget* parent, const std::function<void(int)>& onCommand);
+// The bar of the right-hand popups that BuildMenuBar made for `window`, or null.
+QMenuBar* RightMenuBar(const QWidget& window);
+// Puts `right` over the right end of `bar`, once the bar has its place.
+void PlaceRightMenuBar(const QMenuBar& bar, QMenuBar& right);
 
 }  // namespace varneth

@@ -3,6 +3,8 @@
 #include "shell/analysis_window.h"
 #include "shell/analyzer_app.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 
 #include <algorithm>
@@ -31,13 +33,43 @@ void BringBackMinimizedWindowsAbove(AnalysisWindow& window)
                     restored = true;
                 }
             }
-            if (restored) {
-                AnalysisWindow* top = app.TopWindow();
-                top->raise();
-                top->activateWindow();
-            }
+            if (restored || app.TopWindow() != uncovered.data())
+                FocusOpenWindow(app);
         },
         Qt::QueuedConnection);
+}
+
+void FocusOpenWindow(AnalyzerApp& app)
+{
+    AnalysisWindow* top = app.TopWindow();
+    if (!top || !top->isVisible())
+        return;
+    top->raise();
+    top->activateWindow();
+}
+
+bool CoveredWindowGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || QApplication::activeModalWidget())
+        return false;
+    auto* window = qobject_cast<AnalysisWindow*>(widget->window());
+    if (!window || &window->App() != &app_ || window == app_.TopWindow())
+        return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        FocusOpenWindow(app_);
+    return true;
 }
 
 }  // namespace varneth

@@ -1,13 +1,35 @@
 #pragma once
 
+#include <QObject>
+
 namespace varneth {
 
 class AnalysisWindow;
+class AnalyzerApp;
 
 // Called when the window manager activates or restores `window`. Any open
 // window above it that is still minimized comes back and the open window goes
 // on top: a manager that minimized an owned window without its owner would
 // otherwise leave the user facing the inert window below.
 void BringBackMinimizedWindowsAbove(AnalysisWindow& window);
+
+// Raises and activates the open window (the topmost of the group), which
+// then has the keyboard focus.
+void FocusOpenWindow(AnalyzerApp& app);
+
+// Keeps the windows below the open one inert, as under a modal child: a
+// press of a mouse button or a key meant for one of them does nothing there
+// and brings the open window to the front instead. Installed on the
+// application for `app`'s windows.
+class CoveredWindowGuard : public QObject {
+public:
+    explicit CoveredWindowGuard(AnalyzerApp& app) : QObject(nullptr), app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AnalyzerApp& app_;
+};
 
 }  // namespace varneth

@@ -65,11 +65,12 @@ TEST(FigureTables, RegressionRowsAreTheWindowsTextsWithoutPadding)
     EXPECT_EQ(table.rows[4][3], "--.---");
 }
 
-TEST(FigureTables, OverdueRatingsHaveFourDecimals)
+TEST(FigureTables, OverdueRatingsAreOnTheChartsScaleToFourDecimals)
 {
     OverdueFigures figures;
-    figures.values[1] = 1.0 / 300;
-    figures.values[2] = 10.0;
+    figures.values[2] = 4.0;  // the chart's raw units are not copied
+    figures.scaleRatings[1] = 1.0 / 300;
+    figures.scaleRatings[2] = 10.0;
     const FigureTable table = OverdueTable("t", figures);
     EXPECT_EQ(table.rows[0], (Row{"1", "0.0033"}));
     EXPECT_EQ(table.rows[1], (Row{"2", "10.0000"}));
@@ -92,12 +93,13 @@ TEST(FigureTables, TrendRowsAreTheDrawsFromTheFirstWithTheirDatesAndValues)
 {
     TrendFigures figures;
     figures.from = 1;
-    figures.points = {{8, 216}, {9, 217}};
+    figures.points = {{8, 213}, {9, 214}};
+    figures.chartValues = {6.8 / 18, -2.0 / 3};
     const FigureTable table = TrendTable("t", figures);
     EXPECT_EQ(table.header, (Row{"index", "date", "value"}));
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(table.rows[0], (Row{"1", "1992-02-06", "216"}));
-    EXPECT_EQ(table.rows[1], (Row{"2", "1992-02-07", "217"}));
+    EXPECT_EQ(table.rows[0], (Row{"1", "1992-02-06", "0.3778"}));
+    EXPECT_EQ(table.rows[1], (Row{"2", "1992-02-07", "-0.6667"}));
 }
 
 TEST(FigureTables, DrawRowsAreConsecutiveFromTheFirstIndex)

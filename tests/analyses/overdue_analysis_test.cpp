@@ -46,6 +46,10 @@ TEST(OverdueFigures, BarsAreWholeFourPixelSteps)
     EXPECT_EQ(f.bars[6].height, 312);   // 15 x 21 = 315 -> 4 x 78
     EXPECT_EQ(f.bars[39].height, 324);  // 15.5 x 21 = 325.5 -> 4 x 81
     EXPECT_EQ(f.bars[6].height, f.bars[10].height) << "equal ratings, equal bars";
+    // On the chart's scale the coldest is 10 and the hottest 0.
+    EXPECT_EQ(f.scaleRatings[39], 10.0);
+    EXPECT_DOUBLE_EQ(f.scaleRatings[6], 10.0 * 15 / 15.5);
+    EXPECT_EQ(f.scaleRatings[1], 0.0);
 }
 
 TEST(OverdueFigures, EachPieceWeighsItsOwnShare)
@@ -85,8 +89,10 @@ TEST(OverdueFigures, ZeroSpreadDoesNotDivideByZero)
     const OverdueFigures f = ComputeOverdueFigures(empty);
     EXPECT_EQ(f.high, 0.0);
     EXPECT_GE(f.factor, 1);
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= 39; ++n) {
         EXPECT_EQ(f.bars[n].height, 0);
+        EXPECT_EQ(f.scaleRatings[n], 0.0);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,24 @@ TEST(TrendFigures, WholeValuesAreExact)
     EXPECT_EQ(f.points[38], (TrendPoint{46, 220}));
 }
 
+TEST(TrendFigures, ChartValuesCountGridStepsAboveTheMiddleLine)
+{
+    // A drawing lifts the curve 6.8 / 18 of a grid step, a miss lowers it
+    // 1 / 18; five drawings and 34 misses are back on the middle line.
+    std::vector<Draw> archive = RotatingDraws(300, 2, 38);
+    for (int i = 0; i < 5; ++i)
+        archive[i] = MakeDraw({1, 2, 3, 4, 5});
+    const TrendFigures f = ComputeTrendFigures(archive, 0, 1);
+    ASSERT_EQ(f.chartValues.size(), f.points.size());
+    EXPECT_DOUBLE_EQ(f.chartValues[0], 6.8 / 18);
+    EXPECT_DOUBLE_EQ(f.chartValues[4], 34.0 / 18);
+    EXPECT_DOUBLE_EQ(f.chartValues[5], 33.0 / 18);
+    EXPECT_EQ(f.chartValues[38], 0.0);
+    // The curve's pixel row agrees: a grid step is 18 pixels, up is smaller y.
+    for (std::size_t k = 0; k < f.points.size(); ++k)
+        EXPECT_NEAR(220 - 18 * f.chartValues[k], f.points[k].y, 1.0) << k;
+}
+
 TEST(TrendFigures, NegativeValuesTruncateTowardZero)
 {
     // 33 draws in a row with the number: 220 - 33 x 6.8 = -4.4, shown at -4, and

@@ -96,11 +96,12 @@ TEST_P(EveryKind, OwnedByItsParentStaysAboveWhenWindowsBelowAreActivatedAndItsEx
         EXPECT_FALSE(desktop.TransientFor(id).has_value());
     }
     // A click on the parent's caption or Alt+Tab activates a window below:
-    // the open window stays above each.
+    // the open window stays above each and takes the activation and the
+    // keyboard back, as a modal child does.
     for (AnalysisWindow* below = window->ParentWindow(); below; below = below->ParentWindow()) {
         desktop.Activate(XId(*below));
-        EXPECT_TRUE(WaitUntil([&] { return desktop.ActiveWindow() == XId(*below); }))
-            << "window " << below->Kind() << " not activated";
+        EXPECT_TRUE(WaitUntil([&] { return desktop.ActiveWindow() == XId(*window) && window->isActiveWindow(); }))
+            << "window " << below->Kind() << " kept the activation";
         EXPECT_TRUE(AllShownInOrder()) << "window " << below->Kind() << " came above the open window";
     }
 

@@ -340,6 +340,41 @@ void XDesktop::Click(QPoint screen, MouseButton button)
     xcb_flush(connection_);
 }
 
+bool XDesktop::PressKey(std::uint32_t key, std::initializer_list<std::uint32_t> modifiers)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const auto first = setup->min_keycode;
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - first + 1);
+    const auto mapping = Owned(
+        xcb_get_keyboard_mapping_reply(connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr));
+    if (!mapping)
+        return false;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    const auto keycodeOf = [&](std::uint32_t sym) -> std::uint8_t {
+        for (int code = 0; code < count; ++code) {
+            // The unshifted keysym of the key, as a user's press gives it.
+            if (syms[code * perCode] == sym)
+                return static_cast<std::uint8_t>(first + code);
+        }
+        return 0;
+    };
+    std::vector<std::uint8_t> held;
+    for (const std::uint32_t modifier : modifiers)
+        held.push_back(keycodeOf(modifier));
+    const std::uint8_t code = keycodeOf(key);
+    if (code == 0 || std::find(held.begin(), held.end(), 0) != held.end())
+        return false;
+    for (const std::uint8_t modifier : held)
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, modifier, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *modifier, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+    return true;
+}
+
 xcb_window_t XDesktop::SelectionOwner(const char* selection) const
 {
     const auto reply = Owned(

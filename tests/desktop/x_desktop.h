@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -132,6 +133,11 @@ public:
     // A click at `screen` through the XTest extension: it reaches whatever
     // window is on top there.
     void Click(QPoint screen, MouseButton button = MouseButton::Left);
+    // Presses and releases the key of X keysym `key` (XK_F10, XK_Return,
+    // ...) through the XTest extension, with the keys of `modifiers`
+    // (XK_Shift_L, XK_Alt_L) held down around it: it reaches whatever
+    // window has the keyboard focus. False when no key gives the keysym.
+    bool PressKey(std::uint32_t key, std::initializer_list<std::uint32_t> modifiers = {});
 
     // --- selections, as any other client reads them -------------------------
     // The window owning `selection` ("CLIPBOARD"), or none.

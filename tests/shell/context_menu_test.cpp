@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -325,10 +326,12 @@ TEST_F(ContextMenu, CopiedFiguresAreTheReportToolsFigures)
     Pick(overdue, QStringLiteral("Copy Figures"));
     const std::vector<double> ratings = CopiedColumn(1);
     const std::vector<double> reported =
-        JsonNumbers(ReportTool::Json({QStringLiteral("overdue")}).value(QStringLiteral("values")).toArray());
+        JsonNumbers(ReportTool::Json({QStringLiteral("overdue")}).value(QStringLiteral("ratings")).toArray());
     ASSERT_EQ(ratings.size(), reported.size());
     for (std::size_t n = 0; n < ratings.size(); ++n)
         EXPECT_NEAR(ratings[n], reported[n], 0.00005) << "number " << n + 1;
+    EXPECT_EQ(*std::max_element(ratings.begin(), ratings.end()), 10.0) << "the coldest number";
+    EXPECT_EQ(*std::min_element(ratings.begin(), ratings.end()), 0.0) << "the hottest number";
     Click(overdue, 1013);
 
     AnalysisWindow& skipping = Open(kSkippingTable);
@@ -342,6 +345,22 @@ TEST_F(ContextMenu, CopiedFiguresAreTheReportToolsFigures)
                               .value(QStringLiteral("gaps"))
                               .toArray()));
     Click(skipping, 1013);
+
+    AnalysisWindow& trend = Open(kTrendGraph);  // from the first draw
+    Pick(trend, QStringLiteral("Copy Figures"));
+    const std::vector<double> values = CopiedColumn(2);
+    const std::vector<double> reportedValues = JsonNumbers(ReportTool::Json({QStringLiteral("trend"),
+                                                                             QStringLiteral("--from"),
+                                                                             QStringLiteral("0"),
+                                                                             QStringLiteral("--number"),
+                                                                             QStringLiteral("17")})
+                                                               .value(QStringLiteral("values"))
+                                                               .toArray());
+    ASSERT_EQ(values.size(), reportedValues.size());
+    for (std::size_t k = 0; k < values.size(); ++k)
+        EXPECT_NEAR(values[k], reportedValues[k], 0.00005) << "draw " << k;
+    Click(trend, 1017);
+    Click(Top(), 1013);  // the date selection's exit
 
     AnalysisWindow& regression = Open(kRegressionAnalyzer);
     Pick(regression, QStringLiteral("Copy Figures"));
@@ -400,15 +419,66 @@ TEST_F(ContextMenu, SavePictureAsWritesAPngAtTheScreensRatio)
     app->FlushPaints();
     chosenPath = dir.filePath(QStringLiteral("chosen.png"));
     Pick(window, QStringLiteral("Save Picture As..."));
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    EXPECT_EQ(asked,
-              QStringList{QStringLiteral("Save Picture As: ") + pictures + QStringLiteral("/frequency-analyzer.png")});
+    EXPECT_EQ(
+        asked,
+        QStringList{QStringLiteral("Save Picture As: ") + PictureFolder() + QStringLiteral("/frequency-analyzer.png")});
     EXPECT_TRUE(messages.isEmpty());
     const QImage saved(chosenPath, "PNG");
     EXPECT_EQ(saved.size(), QSize(1280, 880));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
               window.ClientPicture(2).convertToFormat(QImage::Format_RGB32));
 }
+
+// Save Picture As in a home whose Pictures folder (as user-dirs.dirs names it) is there or not.
+class SavePictureFolder : public ContextMenu, public ::testing::WithParamInterface<bool> {
+protected:
+    SavePictureFolder() : oldConfigHome_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        const QString config = dir.filePath(QStringLiteral("config"));
+        QDir().mkpath(config);
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+        dirs.close();
+        if (GetParam())
+            QDir().mkpath(pictures);
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    }
+    ~SavePictureFolder() override
+    {
+        if (oldConfigHome_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+    }
+
+    const QString pictures = dir.filePath(QStringLiteral("My Pictures"));
+
+private:
+    QByteArray oldConfigHome_;
+};
+
+TEST_P(SavePictureFolder, StartsInPicturesOrAtHomeAndAddsPngToANameWithoutSuffix)
+{
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+    const QString folder = GetParam() ? pictures : QDir::homePath();
+    EXPECT_EQ(PictureFolder(), folder);
+    chosenPath = dir.filePath(QStringLiteral("typed"));
+    Pick(Open(kRandomGenerator), QStringLiteral("Save Picture As..."));
+    EXPECT_EQ(
+        asked,
+        QStringList{QStringLiteral("Save Picture As: ") + folder + QStringLiteral("/random-numbers-generator.png")});
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(chosenPath));
+    EXPECT_FALSE(QImage(chosenPath + QStringLiteral(".png"), "PNG").isNull());
+    // A name with a suffix of its own keeps it.
+    chosenPath = dir.filePath(QStringLiteral("typed.picture"));
+    Pick(Top(), QStringLiteral("Save Picture As..."));
+    EXPECT_FALSE(QImage(chosenPath, "PNG").isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(PicturesThereOrNot, SavePictureFolder, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "PicturesThere" : "NoPictures"; });
 
 TEST_F(ContextMenu, SavePictureAsCancelledWritesNothing)
 {

@@ -1,6 +1,7 @@
 // Every help item of every window's menu, chosen in that window as the
 // program opens it, opens its dialog over that window and leaves the window
 // as it was.
+#include "shell/menu_resource.h"
 #include "tests/support/shell_test.h"
 
 #include <QAction>
@@ -65,7 +66,8 @@ std::vector<HelpCase> HelpCases()
 std::vector<int> ItemsOfPopups(const QMenuBar& bar, const QString& title)
 {
     std::vector<int> items;
-    for (const QMenuBar* part : {&bar, qobject_cast<const QMenuBar*>(bar.cornerWidget(Qt::TopRightCorner))}) {
+    const QMenuBar* right = RightMenuBar(*bar.parentWidget());
+    for (const QMenuBar* part : {&bar, right}) {
         if (!part)
             continue;
         for (QAction* popup : part->actions()) {

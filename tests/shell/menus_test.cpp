@@ -143,7 +143,7 @@ TEST_P(Menus, WindowShowsItsMenuWithHelpAtTheRightEnd)
         EXPECT_EQ(ItemsOf(menu), popup.items) << popup.title.toStdString();
     }
 
-    const auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+    const QMenuBar* right = RightMenuBar(parent);
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(TitlesOf(right), QStringList{QStringLiteral("Help")});
     EXPECT_EQ(ItemsOf(PopupOf(right, QStringLiteral("Help"))), c.help.items);
@@ -177,10 +177,9 @@ TEST(MenuItems, TriggerTheirCommandNumbers)
     EnsureApplication();
     QWidget parent;
     std::vector<int> chosen;
-    QMenuBar* bar =
-        BuildMenuBar(QStringLiteral("MENU9"), &parent, [&chosen](int command) { chosen.push_back(command); });
+    BuildMenuBar(QStringLiteral("MENU9"), &parent, [&chosen](int command) { chosen.push_back(command); });
     for (const char* name : {"cmd-609", "cmd-106", "cmd-117"}) {
-        auto* action = bar->findChild<QAction*>(QString::fromLatin1(name));
+        auto* action = parent.findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
     }

@@ -78,7 +78,7 @@ TEST_F(OwnedWindows, AWindowNotMinimizedIsLeftWhereItIs)
     Settle();
     main.activateWindow();
     Settle();
-    EXPECT_TRUE(main.isActiveWindow());  // activating the owner is the manager's to allow
+    EXPECT_TRUE(open.isActiveWindow()) << "the open window takes the activation back";
     EXPECT_FALSE(open.isMinimized());
     EXPECT_TRUE(open.isVisible());
 }

@@ -166,12 +166,15 @@ int RunOverdue(ReportContext& context)
     const OverdueFigures f = ComputeOverdueFigures(context.Store().RecentDraws());
     if (context.Json()) {
         QJsonArray values;
+        QJsonArray ratings;
         QJsonArray bars;
         for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
             values.append(f.values[n]);
+            ratings.append(f.scaleRatings[n]);
             bars.append(f.bars[n].height);
         }
-        PrintJson(QJsonObject{{"values", values}, {"high", f.high}, {"factor", f.factor}, {"bars", bars}});
+        PrintJson(QJsonObject{
+            {"values", values}, {"ratings", ratings}, {"high", f.high}, {"factor", f.factor}, {"bars", bars}});
         return 0;
     }
     PrintLine(QStringLiteral("spread %1, factor %2").arg(f.high, 0, 'f', 4).arg(f.factor));
@@ -253,12 +256,16 @@ int RunTrend(ReportContext& context)
         QJsonArray points;
         for (const TrendPoint& p : f.points)
             points.append(QJsonArray{p.x, p.y});
+        QJsonArray values;
+        for (const double value : f.chartValues)
+            values.append(value);
         PrintJson(QJsonObject{{"from", from},
                               {"number", number},
                               {"end", f.end},
                               {"span_text", QString::fromStdString(f.spanText)},
                               {"end_text", QString::fromStdString(f.endText)},
-                              {"points", points}});
+                              {"points", points},
+                              {"values", values}});
         return 0;
     }
     PrintLine(QStringLiteral("%1  From: %2  To: %3  Tested Number: %4")

@@ -9,6 +9,8 @@
 #include "shell/shared_commands.h"
 #include "shell/window_modules.h"
 
+#include <QRect>
+
 #include <span>
 #include <string>
 
@@ -25,6 +27,40 @@ void DrawMark(DeviceContext& dc, int number, QRgb colour)
     const int left = GridCellLeft(cell);
     const int top = GridCellTop(cell);
     DrawFrame(dc, left + 6, top + 5, left + 32, top + 31, 4, colour);
+}
+
+// The client rectangle of a number's cell, frame included.
+QRect CellRect(int number)
+{
+    const GridCell cell = GridCellOf(number);
+    return QRect(GridCellLeft(cell) - 2, GridCellTop(cell) - 2, kCellFrameWidth + 5, kCellFrameHeight + 5);
+}
+
+// The number a step of an arrow key away from `number` on the grid, or
+// `number` itself at the grid's edge.
+int NumberAfterKey(int number, int key)
+{
+    GridCell cell = GridCellOf(number);
+    switch (key) {
+    case Qt::Key_Left:
+        --cell.column;
+        break;
+    case Qt::Key_Right:
+        ++cell.column;
+        break;
+    case Qt::Key_Up:
+        --cell.row;
+        break;
+    case Qt::Key_Down:
+        ++cell.row;
+        break;
+    default:
+        return number;
+    }
+    if (cell.column < 0 || cell.row < 0 || cell.row > 6)
+        return number;
+    const int next = 7 * cell.column + cell.row + 1;
+    return next <= kHighestNumber ? next : number;
 }
 
 // A place as four characters: " 12 ", "  7 ", "  0 " for an empty one.
@@ -96,6 +132,49 @@ void EntryWindowBehaviour::Paint(AnalysisWindow& window, DeviceContext& dc)
 
     clickX_ = kNoClickX;
     UpdateEntry(dc);
+
+    if (keyboardFocus_ && keyboardNumber_ != 0) {
+        const GridCell cell = GridCellOf(keyboardNumber_);
+        dc.SetBkColor(Palette::Navy);
+        dc.SetTextColor(Palette::White);
+        DrawText(dc, GridCellLeft(cell) + 11, GridCellTop(cell) + 10, PadLeft(keyboardNumber_, 2));
+    }
+}
+
+void EntryWindowBehaviour::KeyboardFocusChanged(AnalysisWindow& window, bool focused)
+{
+    keyboardFocus_ = focused;
+    if (!focused && keyboardNumber_ == 0)
+        return;
+    if (keyboardNumber_ == 0) {
+        // The first number chosen, else 1.
+        keyboardNumber_ = kLowestNumber;
+        for (const std::uint8_t number : selection_) {
+            if (number != 0) {
+                keyboardNumber_ = number;
+                break;
+            }
+        }
+    }
+    window.InvalidateRect(CellRect(keyboardNumber_), true);
+}
+
+bool EntryWindowBehaviour::KeyPressed(AnalysisWindow& window, int key)
+{
+    if (keyboardNumber_ == 0)
+        return false;
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const GridCell cell = GridCellOf(keyboardNumber_);
+        LeftButtonDown(window, GridCellLeft(cell) + kCellFrameWidth / 2, GridCellTop(cell) + kCellFrameHeight / 2);
+        return true;
+    }
+    const int next = NumberAfterKey(keyboardNumber_, key);
+    if (next == keyboardNumber_)
+        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    window.InvalidateRect(CellRect(keyboardNumber_), true);
+    keyboardNumber_ = next;
+    window.InvalidateRect(CellRect(keyboardNumber_), true);
+    return true;
 }
 
 void EntryWindowBehaviour::LeftButtonDown(AnalysisWindow& window, int x, int y)

@@ -16,6 +16,14 @@ public:
     void Paint(AnalysisWindow& window, DeviceContext& dc) override;
     void LeftButtonDown(AnalysisWindow& window, int x, int y) override;
     void InternalCommand(AnalysisWindow& window, int command, DeviceContext& dc) override;
+    // The grid is a stop of the keyboard focus: once it has it, a mark (the
+    // number in white on navy) shows the number that the arrow keys moved to,
+    // and Space or Return acts as a click on it.
+    bool TakesKeyboardFocus() const override { return true; }
+    void KeyboardFocusChanged(AnalysisWindow& window, bool focused) override;
+    bool KeyPressed(AnalysisWindow& window, int key) override;
+    // The number the keyboard mark is on, 0 while the grid has never had the focus.
+    int KeyboardNumber() const { return keyboardNumber_; }
     // The draw being entered: its index, date and the five places as shown.
     std::optional<FigureTable> TableOfFigures(const AnalysisWindow& window) const override;
 
@@ -36,6 +44,8 @@ private:
     bool valid_ = false;
     int clickX_ = 0;
     int clickY_ = 0;
+    int keyboardNumber_ = 0;
+    bool keyboardFocus_ = false;
 };
 
 // The draw entry window and its save.
