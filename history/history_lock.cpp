@@ -19,9 +19,8 @@ namespace {
 
 // A copy creates its lock file, locks it with flock() (QLockFile does so
 // right after creating it, for as long as it holds it) and then writes its
-// process id. A file that no process has locked was left by one that died
-// before writing; one still younger than this may belong to a copy paused
-// between creating and locking it.
+// process id. An empty file younger than this that no process has locked
+// may belong to a copy paused between creating and locking it.
 constexpr int kSettleMs = 100;
 
 // Whether a live process holds the lock file at `path` (or it is gone).
@@ -35,26 +34,69 @@ bool SomeProcessHolds(const QString& path)
     return held;
 }
 
-// Takes over the lock file at `path` when it has no readable owner and no
-// process holds it: QLockFile itself would wait for it to age (five seconds
-// for a lock without an owner, half a minute for the guard "<lock>.rmlock"
-// it makes while it takes over a stale lock). One with an owner's id is
-// left to QLockFile, which takes it over once that process is gone.
-void RemoveOwnerless(const QString& path)
+// Removes the lock file at `path` if no process holds it. The file is
+// locked before it is unlinked, and unlinked only if it is still the file
+// at that name, so a live copy's lock, or one made anew meanwhile, stays.
+void RemoveIfUnheld(const QString& path)
 {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened;
+    struct stat named;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        ::unlink(name.constData());
+    ::close(fd);
+}
+
+// A file that no process holds was left by a copy that died: QLockFile
+// holds its file with flock() from right after creating it until it lets
+// go. Only an empty file, which may belong to a copy paused between creating
+// and locking it, is given a moment first. False if a live process holds it.
+bool RemoveIfDead(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return true;
+    if (SomeProcessHolds(path))
+        return false;
+    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (file.size() == 0 && age >= 0 && age < kSettleMs) {
+        QThread::msleep(static_cast<unsigned long>(kSettleMs - age));
+        if (SomeProcessHolds(path))
+            return false;
+    }
+    RemoveIfUnheld(path);
+    return true;
+}
+
+// Clears the way to the lock at `path` where copies died. QLockFile takes
+// over a stale lock while holding a guard, "<lock>.rmlock", and over a stale
+// guard while holding "<lock>.rmlock.rmlock", and so on; on its own it waits
+// for a guard or a lock without an owner's id to age (half a minute, five
+// seconds), and gives up for good on a chain of guards left by copies killed
+// one after another during their takeovers. So the dead guards go, deepest
+// first, unless a live copy holds one (a takeover in progress is left to
+// it), and a lock without an owner's id goes; a lock with a dead owner's id
+// is left to QLockFile, whose takeover under its guard follows.
+void RemoveDeadLocks(const QString& path)
+{
+    constexpr int kDeepestGuard = 16;
+    QStringList guards;
+    for (QString guard = path + QStringLiteral(".rmlock"); guards.size() < kDeepestGuard && QFileInfo::exists(guard);
+         guard += QStringLiteral(".rmlock"))
+        guards.append(guard);
+    for (auto it = guards.crbegin(); it != guards.crend(); ++it) {
+        if (!RemoveIfDead(*it))
+            return;
+    }
     qint64 pid = 0;
     QString host;
     QString application;
-    if (!QFileInfo::exists(path) || QLockFile(path).getLockInfo(&pid, &host, &application) || SomeProcessHolds(path))
-        return;
-    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
-    if (age >= 0 && age < kSettleMs) {
-        QThread::msleep(static_cast<unsigned long>(kSettleMs - age));
-        if (QLockFile(path).getLockInfo(&pid, &host, &application) || SomeProcessHolds(path))
-            return;
-    }
-    // Removes the file only if no process holds it meanwhile.
-    QLockFile(path).removeStaleLockFile();
+    if (QFileInfo::exists(path) && !QLockFile(path).getLockInfo(&pid, &host, &application))
+        RemoveIfDead(path);
 }
 
 // Why no lock file can be made at `path`: what keeps its folder from
@@ -96,8 +138,7 @@ HistoryLock::Outcome HistoryLock::TryAcquire()
     if (lock_->tryLock(0))
         return last_ = Outcome::Acquired;
     if (lock_->error() == QLockFile::LockFailedError) {
-        RemoveOwnerless(path_ + QStringLiteral(".rmlock"));
-        RemoveOwnerless(path_);
+        RemoveDeadLocks(path_);
         if (lock_->tryLock(0))
             return last_ = Outcome::Acquired;
     }

@@ -36,9 +36,9 @@ protected:
     }
 
     // A lock file whose owner has ended, as a killed copy leaves it.
-    void WriteDeadOwnersLock() const
+    void WriteDeadOwnersLock(const QString& path) const
     {
-        QFile stale(LockPath());
+        QFile stale(path);
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
         stale.write(QByteArray::number(DeadProcessId()) + "\nvarneth-analyzer\n" +
                     QSysInfo::machineHostName().toUtf8() + "\n");
@@ -62,18 +62,20 @@ TEST_F(HistoryLockTest, ASecondLockFailsWhileTheFirstIsHeld)
 
 TEST_F(HistoryLockTest, ALockLeftByADeadProcessIsTakenOver)
 {
-    WriteDeadOwnersLock();
+    WriteDeadOwnersLock(LockPath());
     HistoryLock lock(HistoryPath());
     EXPECT_EQ(lock.TryAcquire(), Outcome::Acquired);
 }
 
 // What a copy killed between creating a lock file and writing its id into
 // it leaves: the lock file, or the guard file QLockFile makes while taking
-// over a dead owner's lock. No process holds it, so it is taken over at once.
+// over a dead owner's lock, or a guard of that guard, made by a copy taking
+// over from one killed during its own takeover. No process holds it, so it
+// is taken over at once, with the dead owners' files above it.
 struct OwnerlessFile {
     const char* name;
-    const char* suffix;   // after the history's name
-    bool deadOwnersLock;  // the lock itself left by a dead owner as well
+    const char* suffix;  // after the history's name
+    int deadOwners;      // the lock and guards above it, left by dead owners
 };
 
 class OwnerlessLockFile : public HistoryLockTest, public ::testing::WithParamInterface<OwnerlessFile> {
@@ -81,8 +83,9 @@ protected:
     QString OwnerlessPath() const { return dir.filePath(QStringLiteral("history.csv") + GetParam().suffix); }
     void SetUp() override
     {
-        if (GetParam().deadOwnersLock)
-            WriteDeadOwnersLock();
+        QString above = LockPath();
+        for (int k = 0; k < GetParam().deadOwners; ++k, above += QStringLiteral(".rmlock"))
+            WriteDeadOwnersLock(above);
         QFile empty(OwnerlessPath());
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
@@ -108,8 +111,9 @@ TEST_P(OwnerlessLockFile, IsNotTakenOverWhileALiveProcessHoldsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftByAKilledCopy, OwnerlessLockFile,
-                         ::testing::Values(OwnerlessFile{"Lock", ".lock", false},
-                                           OwnerlessFile{"TakeoverGuard", ".lock.rmlock", true}),
+                         ::testing::Values(OwnerlessFile{"Lock", ".lock", 0},
+                                           OwnerlessFile{"TakeoverGuard", ".lock.rmlock", 1},
+                                           OwnerlessFile{"GuardOfAGuard", ".lock.rmlock.rmlock", 2}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(HistoryLockTest, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy)
