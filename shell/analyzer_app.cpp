@@ -62,10 +62,9 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
           dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
           return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
       }),
-      openFileNameRunner_([](QWidget* parent, const QString& title) {
+      openFileNameRunner_([](QWidget* parent, const QString& title, const QString& filter) {
           const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-          return QFileDialog::getOpenFileName(
-              parent, title, folder, QStringLiteral("CSV files (*.csv);;All files (*)"));
+          return QFileDialog::getOpenFileName(parent, title, folder, filter + QStringLiteral(";;All files (*)"));
       }),
       questionRunner_(AskWithQuestionBox)
 {
@@ -164,9 +163,9 @@ QString AnalyzerApp::AskSaveFileName(QWidget* parent, const QString& title, cons
     return saveFileNameRunner_(parent, title, suggested);
 }
 
-QString AnalyzerApp::AskOpenFileName(QWidget* parent, const QString& title)
+QString AnalyzerApp::AskOpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return openFileNameRunner_(parent, title);
+    return openFileNameRunner_(parent, title, filter);
 }
 
 bool AnalyzerApp::AskQuestion(QWidget* parent, const QString& title, const QString& text, const QString& acceptText)

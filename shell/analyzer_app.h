@@ -32,7 +32,8 @@ public:
     // empty when the user cancels.
     using SaveFileNameRunner = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
     // Asks modally for a file to read; empty when the user cancels.
-    using OpenFileNameRunner = std::function<QString(QWidget* parent, const QString& title)>;
+    // `filter`: the kinds of file offered, as QFileDialog takes them ("CSV files (*.csv)").
+    using OpenFileNameRunner = std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
     // Asks modally whether to go on: true for `acceptText` (the default
     // button), false for Cancel.
     using QuestionRunner =
@@ -82,7 +83,7 @@ public:
     QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested);
     void SetSaveFileNameRunner(SaveFileNameRunner runner) { saveFileNameRunner_ = std::move(runner); }
     // The file dialog of "Import Draws..."; tests replace the runner.
-    QString AskOpenFileName(QWidget* parent, const QString& title);
+    QString AskOpenFileName(QWidget* parent, const QString& title, const QString& filter);
     void SetOpenFileNameRunner(OpenFileNameRunner runner) { openFileNameRunner_ = std::move(runner); }
     // The confirmation of an import; tests replace the runner.
     bool AskQuestion(QWidget* parent, const QString& title, const QString& text, const QString& acceptText);

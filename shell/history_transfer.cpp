@@ -81,7 +81,8 @@ private:
 
 void ImportDraws(AnalysisWindow& mainWindow)
 {
-    const QString path = mainWindow.App().AskOpenFileName(&mainWindow, QString::fromLatin1(kImportTitle));
+    const QString path = mainWindow.App().AskOpenFileName(
+        &mainWindow, QString::fromLatin1(kImportTitle), QStringLiteral("CSV files (*.csv)"));
     if (!path.isEmpty())
         ImportDrawsFrom(mainWindow, path);
 }

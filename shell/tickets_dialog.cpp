@@ -80,7 +80,8 @@ QTableWidget* WholeTableOf(const FigureTable& figures, const QString& name)
 
 void CheckTickets(AnalysisWindow& mainWindow)
 {
-    const QString path = mainWindow.App().AskOpenFileName(&mainWindow, QString::fromLatin1(kTitle));
+    const QString path = mainWindow.App().AskOpenFileName(
+        &mainWindow, QString::fromLatin1(kTitle), QStringLiteral("Tickets files (*.txt *.csv)"));
     if (!path.isEmpty())
         CheckTicketsFrom(mainWindow, path);
 }

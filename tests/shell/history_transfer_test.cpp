@@ -60,7 +60,7 @@ protected:
         app->SetInformationRunner([this](QWidget*, const QString& title, const QString& text) {
             informations << title + QStringLiteral(": ") + text;
         });
-        app->SetOpenFileNameRunner([this](QWidget*, const QString& title) {
+        app->SetOpenFileNameRunner([this](QWidget*, const QString& title, const QString&) {
             asked << title;
             return chosenPath;
         });
@@ -210,7 +210,7 @@ TEST_F(HistoryTransfer, AFailedSaveSaysWhyAndKeepsTheHistory)
     WriteAll(blocker, "not a folder");
     StartApp(DeliveredHistory(blocker + QStringLiteral("/history.csv")));
     app->SetMessageRunner([this](QWidget*, const QString&, const QString& text) { warnings << text; });
-    app->SetOpenFileNameRunner([this](QWidget*, const QString&) { return chosenPath; });
+    app->SetOpenFileNameRunner([this](QWidget*, const QString&, const QString&) { return chosenPath; });
     app->SetQuestionRunner([](QWidget*, const QString&, const QString&, const QString&) { return true; });
     chosenPath = TwelveNewDraws();
     Pick(Main(), QStringLiteral("Import Draws..."));

@@ -38,8 +38,9 @@ protected:
         app->SetMessageRunner([this](QWidget*, const QString& title, const QString& text) {
             warnings << title + QStringLiteral(": ") + text;
         });
-        app->SetOpenFileNameRunner([this](QWidget*, const QString& title) {
+        app->SetOpenFileNameRunner([this](QWidget*, const QString& title, const QString& filter) {
             asked << title;
+            offered << filter;
             return chosenPath;
         });
         Main();
@@ -91,6 +92,7 @@ protected:
 
     QString chosenPath;
     QStringList asked;
+    QStringList offered;  // the kinds of file each file dialog offered
     QStringList warnings;
 };
 
@@ -99,6 +101,9 @@ TEST_F(CheckTicketsDialog, ShowsTheExactOddsTheHistoryAndTheWinsAndCopiesTheFigu
     chosenPath = Tickets("# two\n1 2 3 4 5\n3,11,19,27,35\n");
     const ShownDialog seen = PickCheckTickets();
     EXPECT_EQ(asked, QStringList{QStringLiteral("Check Tickets")});
+    // A tickets file is as likely .txt as .csv.
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.front().contains(QLatin1String("*.txt"))) << offered.front().toStdString();
     ASSERT_TRUE(seen.shown);
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.title, QStringLiteral("Check Tickets"));
