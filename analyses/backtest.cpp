@@ -12,14 +12,6 @@ namespace {
 constexpr double kMeanHits = 25.0 / 39.0;
 constexpr double kHitsVariance = 14450.0 / 28899.0;
 
-int Shared(const Draw& a, const Draw& b)
-{
-    int shared = 0;
-    for (auto n : a.numbers)
-        shared += b.Contains(n) ? 1 : 0;
-    return shared;
-}
-
 }  // namespace
 
 BacktestFigures RunBacktest(const std::vector<Draw>& archive, const PickingSettings& settings, int from, int to)
@@ -31,7 +23,7 @@ BacktestFigures RunBacktest(const std::vector<Draw>& archive, const PickingSetti
     f.draws = to - from + 1;
     const std::vector<Draw> picks = PickForEachDraw(archive, settings, from, to);
     for (int t = from; t <= to; ++t) {
-        const int hits = Shared(picks[static_cast<std::size_t>(t - from)], archive[static_cast<std::size_t>(t)]);
+        const int hits = SharedNumbers(picks[static_cast<std::size_t>(t - from)], archive[static_cast<std::size_t>(t)]);
         ++f.hits[static_cast<std::size_t>(hits)];
         f.totalHits += hits;
     }

@@ -11,6 +11,8 @@ long long Binomial(int n, int k)
     return value;
 }
 
+}  // namespace
+
 int SharedNumbers(const Draw& a, const Draw& b)
 {
     int shared = 0;
@@ -18,8 +20,6 @@ int SharedNumbers(const Draw& a, const Draw& b)
         shared += b.Contains(n) ? 1 : 0;
     return shared;
 }
-
-}  // namespace
 
 double TicketHitChance(int k)
 {

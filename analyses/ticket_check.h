@@ -25,6 +25,9 @@ struct TicketCheck {
     std::vector<TicketHit> best;  // every draw with 3 or more hits, ascending index
 };
 
+// The numbers two draws (or a ticket and a draw) have in common, 0 to 5.
+int SharedNumbers(const Draw& a, const Draw& b);
+
 // The chance that a fair 5-of-39 draw shares exactly k numbers with a ticket.
 double TicketHitChance(int k);
 
