@@ -88,6 +88,8 @@ FairnessAuditDialog::FairnessAuditDialog(std::vector<Draw> archive, QWidget* par
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // All ten tests and every column in view, with no scrolling.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setMinimumWidth(640);
 
     verdict_ = new QLabel(this);
@@ -245,6 +247,10 @@ void FairnessAuditDialog::Show(const std::optional<FairnessAudit>& audit, const 
     }
     verdict_->setText(verdict);
     copy_->setEnabled(audit.has_value());
+    // Grown to show the whole table once it holds figures; never shrunk
+    // under the user's hands.
+    if (audit)
+        resize(size().expandedTo(sizeHint()));
 }
 
 QString FairnessAuditDialog::FiguresText() const
