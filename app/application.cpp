@@ -2,14 +2,17 @@
 
 #include "app/built_in_windows.h"
 #include "app/command_line.h"
+#include "app/running_copy.h"
 #include "drawing/system_font.h"
 #include "history/history_location.h"
 #include "history/history_lock.h"
 #include "shell/analyzer_app.h"
+#include "shell/owned_windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -17,6 +20,14 @@
 #include <utility>
 
 namespace varneth {
+namespace {
+
+// How long a second start waits for the copy holding the lock to answer:
+// that copy may still be loading its history, and the holder may be the
+// report tool, which never answers.
+constexpr std::chrono::milliseconds kPatienceWithARunningCopy(3000);
+
+}  // namespace
 
 int RunAnalyzer(int argc, char* argv[])
 {
@@ -28,10 +39,24 @@ int RunAnalyzer(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("QV"));
     QGuiApplication::setDesktopFileName(QStringLiteral("varneth-analyzer"));
 
-    // A second copy on the same history ends at once, silently and successfully.
+    // A second copy on the same history shows the running copy's open window
+    // and ends, successfully; the running copy listens for it from the time
+    // it holds the lock (requests wait until its window is up).
     HistoryLock lock(UserHistoryPath());
-    if (lock.TryAcquire() == HistoryLock::Outcome::HeldByAnotherCopy)
+    const HistoryLock::Outcome locked = lock.TryAcquire();
+    const QString socketPath = RunningCopySocketPath(lock.LockPath());
+    if (locked == HistoryLock::Outcome::HeldByAnotherCopy) {
+        AskRunningCopyToShow(socketPath, kPatienceWithARunningCopy);
         return 0;
+    }
+    std::unique_ptr<AnalyzerApp> analyzer;
+    std::unique_ptr<RunningCopyServer> runningCopy;
+    if (locked == HistoryLock::Outcome::Acquired) {
+        runningCopy = std::make_unique<RunningCopyServer>(socketPath, [&analyzer] {
+            if (analyzer)
+                ShowOpenWindowToTheUser(*analyzer);
+        });
+    }
 
     // The history is read and parsed on a thread of its own while the font
     // is loaded, which takes longer than a full history's parse; the main
@@ -55,7 +80,6 @@ int RunAnalyzer(int argc, char* argv[])
         return 1;
     }
 
-    std::unique_ptr<AnalyzerApp> analyzer;
     try {
         analyzer = std::make_unique<AnalyzerApp>(HistoryKeeper(std::move(*loaded.store), UserHistoryPath()),
                                                  RegisterBuiltInWindows);

@@ -2,8 +2,9 @@
 
 namespace varneth {
 
-// The program: refuses to run twice, loads the draw history, shows the main
-// window and runs the message loop until it closes. Returns the exit code.
+// The program: runs once per history (a second start shows the running
+// copy's open window and ends), loads the draw history, shows the main window
+// and runs the message loop until it closes. Returns the exit code.
 int RunAnalyzer(int argc, char* argv[]);
 
 }  // namespace varneth

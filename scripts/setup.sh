@@ -27,6 +27,10 @@ PACKAGES=(
   # XTest for their clicks; twm, which leaves owned windows minimized when
   # their owner comes back, for the program's own restoring of them.
   xvfb openbox twm libxcb-xtest0-dev
+  # The accessibility test: a session bus of its own, the AT-SPI bus and
+  # Debian's python3 bindings of it, which read the windows as a screen
+  # reader does.
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing_packages() {

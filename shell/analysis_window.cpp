@@ -8,6 +8,7 @@
 #include "resources/compiled_resources.h"
 #include "shell/analyzer_app.h"
 #include "shell/caption_only_hints.h"
+#include "shell/client_area_accessible.h"
 #include "shell/context_menu.h"
 #include "shell/menu_resource.h"
 #include "shell/owned_windows.h"
@@ -340,6 +341,7 @@ void AnalysisWindow::FlushPendingPaint()
         DeviceContext dc(surface_);
         behaviour_->Paint(*this, dc);
         clientArea_->update(region);
+        NotifyFiguresChanged(*this);
         return;
     }
     // Otherwise, as with a clipped paint, only the invalidated region of the
@@ -355,6 +357,7 @@ void AnalysisWindow::FlushPendingPaint()
         painter.drawImage(0, 0, painted);
     }
     clientArea_->update(region);
+    NotifyFiguresChanged(*this);
 }
 
 void AnalysisWindow::DrawNow(const std::function<void(DeviceContext&)>& draw)
@@ -364,6 +367,7 @@ void AnalysisWindow::DrawNow(const std::function<void(DeviceContext&)>& draw)
         draw(dc);
     }
     clientArea_->update();
+    NotifyFiguresChanged(*this);
 }
 
 QPushButton* AnalysisWindow::Button(int id) const

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_registry.h"
 #include "dialogs/dialog_template.h"
 #include "shell/analysis_window.h"
+#include "shell/client_area_accessible.h"
 #include "shell/main_window.h"
 #include "shell/menu_resource.h"
 #include "shell/owned_windows.h"
@@ -76,6 +77,7 @@ AnalyzerApp::AnalyzerApp(HistoryKeeper history, WindowModuleRegistration registe
     CheckDeclaredResources(kinds_);
     coveredWindowGuard_ = std::make_unique<CoveredWindowGuard>(*this);
     QCoreApplication::instance()->installEventFilter(coveredWindowGuard_.get());
+    InstallClientAreaAccessibility();
 }
 
 AnalyzerApp::~AnalyzerApp()

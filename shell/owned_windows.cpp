@@ -48,6 +48,15 @@ void FocusOpenWindow(AnalyzerApp& app)
     top->activateWindow();
 }
 
+void ShowOpenWindowToTheUser(AnalyzerApp& app)
+{
+    for (AnalysisWindow* window : app.OpenWindows()) {
+        if (window->isMinimized())
+            window->showNormal();
+    }
+    FocusOpenWindow(app);
+}
+
 bool CoveredWindowGuard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

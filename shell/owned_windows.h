@@ -17,6 +17,11 @@ void BringBackMinimizedWindowsAbove(AnalysisWindow& window);
 // then has the keyboard focus.
 void FocusOpenWindow(AnalyzerApp& app);
 
+// Brings the program to the user, as a second start asks: every minimized
+// window of the group comes back, bottom first, and the open window is
+// raised and activated.
+void ShowOpenWindowToTheUser(AnalyzerApp& app);
+
 // Keeps the windows below the open one inert, as under a modal child: a
 // press of a mouse button or a key meant for one of them does nothing there
 // and brings the open window to the front instead. Installed on the

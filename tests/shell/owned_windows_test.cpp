@@ -1,5 +1,6 @@
 // An open window the manager minimized without its owner comes back on top
 // when the owner is activated or restored.
+#include "shell/owned_windows.h"
 #include "resources/command_ids.h"
 #include "tests/support/shell_test.h"
 
@@ -81,6 +82,29 @@ TEST_F(OwnedWindows, AWindowNotMinimizedIsLeftWhereItIs)
     EXPECT_TRUE(open.isActiveWindow()) << "the open window takes the activation back";
     EXPECT_FALSE(open.isMinimized());
     EXPECT_TRUE(open.isVisible());
+}
+
+// A second start: the whole group minimized, as a manager minimizes an
+// owner with its owned windows, comes back with the open window on top.
+TEST_F(OwnedWindows, ASecondStartRestoresEveryMinimizedWindowAndActivatesTheOpenOne)
+{
+    Click(Main(), kOpenTrendSelect);
+    Click(Top(), kOpenOverSelection);
+    Settle();
+    const std::vector<AnalysisWindow*> open = app->OpenWindows();
+    for (AnalysisWindow* window : open)
+        window->showMinimized();
+    Settle();
+
+    ShowOpenWindowToTheUser(*app);
+    Settle();
+
+    for (AnalysisWindow* window : open) {
+        EXPECT_FALSE(window->isMinimized()) << "window " << window->Kind();
+        EXPECT_TRUE(window->isVisible()) << "window " << window->Kind();
+    }
+    EXPECT_TRUE(Top().isActiveWindow());
+    EXPECT_EQ(app->OpenWindows(), open);
 }
 
 }  // namespace

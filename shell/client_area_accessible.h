@@ -1,0 +1,23 @@
+#pragma once
+
+namespace varneth {
+
+class AnalysisWindow;
+
+// What assistive technology (a screen reader, through Qt's accessibility and
+// AT-SPI) learns of a window's client area, which is a picture to everyone
+// else: its name is the window's title with its selection ("Frequency
+// Analyzer, Past 200 Draws"), and its text the window's figures, the same
+// tab-separated rows as Copy Figures. A window without figures (the main
+// window) tells its caption. Buttons and menu items tell their own texts, as
+// Qt's own interfaces of them do.
+
+// Has Qt's accessibility make the client area's interface above for every
+// window; installed once, whatever the number of calls.
+void InstallClientAreaAccessibility();
+
+// Tells assistive technology that the figures of `window` may have changed
+// (after a paint); nothing while none listens.
+void NotifyFiguresChanged(AnalysisWindow& window);
+
+}  // namespace varneth
