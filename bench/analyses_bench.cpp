@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every analysis's figures on the delivered history and on a full history of
 // 32767 draws, the most a 16-bit DrawIndex allows.
 #include "analyses/conjunction_analysis.h"

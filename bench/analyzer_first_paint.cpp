@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The analyzer's own start-up, unchanged (lock, history, fonts, main window),
 // ending once the main window has painted.
 #include "app/application.h"

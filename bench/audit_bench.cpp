@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fairness audit's simulation of fair histories beside a plain loop that
 // only draws the same random sets: what tallying the ten statistics costs on
 // top of drawing. One thread and every core, on 1077 and 32767 draws.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fairer cold start baseline beside the bare window: the same empty
 // 640 x 480 window with what any program showing text in a font of its own
 // pays for first, a menu bar with one menu and one push button, both in the

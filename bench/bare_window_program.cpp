@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cold start baseline: a bare Qt Widgets program showing one empty
 // 640 x 480 window, ending once it has painted.
 #include "bench/first_paint_quit.h"

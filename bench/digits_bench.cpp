@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calendar's day arithmetic and the hand-written number loops of the
 // history file and the figures, each beside the standard library's way of
 // doing the same (<chrono>, std::to_chars, std::from_chars): the library is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing the history file, beside plain single-pass baselines,
 // on the delivered history and on a full one of 32767 draws; reading an
 // import's 10,000 rows beside a plain reader of them.

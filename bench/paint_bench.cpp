@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window's whole paint, beside a plain fill of the same surface, and
 // the main window's title picture drawn as loaded (16 colours, converted on
 // every paint, as it was) beside drawn in the surface's format (converted

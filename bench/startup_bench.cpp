@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole processes, from start to exit: the report tool beside /bin/true and a
 // bare Qt Core program, and the analyzer's cold start to its painted main
 // window beside a bare Qt Widgets window (and beside the same with a menu bar

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exact odds of a set of tickets and the backtest of each picking rule,
 // each beside a plain baseline: the same scan on one thread, and the overdue
 // rule recounting all 200 draws before every draw.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian changelog of the package, made from CHANGELOG.md: each
 # "## VERSION (YYYY-MM-DD)" heading becomes an entry, each "- " item a "  * "
 # line and each line continuing it (indented by two spaces) a "    " line.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack -G DEB` in the build folder makes
 # varneth-analyzer_<version>_<arch>.deb from what `cmake --install` lays out.
 

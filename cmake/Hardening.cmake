@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening of the optimized builds (Release, RelWithDebInfo, MinSizeRel), as
 # Debian builds its packages: position-independent executables, the stack
 # protector, fortified libc calls, format checks, read-only relocations and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the package's staging folder, after
 # CPACK_STRIP_FILES has stripped the programs' symbols: removes the sections
 # Debian strips as well, the compiler's version strings (.comment) and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Qt resource paths of the pictures and the font made or shipped for this program. Call

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving the history: through a temporary file beside it, renamed over the
 // old one once every byte is on disk, so a crash or a full disk never leaves
 // a half-written history.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up of scripts/run and scripts/test: installs the Debian packages
 # the project needs (only those missing), then configures and builds in build/.
 # Sourced, not run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A backtest scored by hand on a tiny history.
 #include "analyses/backtest.h"
 #include "tests/analyses/analysis_fixtures.h"

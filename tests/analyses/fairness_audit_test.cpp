@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fairness audit: the ten statistics on a history worked out by hand,
 // the exact chances against simulation, Holm's step-down on a table, rigged
 // histories caught by the right test, and a simulation that repeats exactly

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fairness test: the chi-square tail against table values and closed
 // forms, and the statistic on histories worked out by hand.
 #include "analyses/fairness.h"

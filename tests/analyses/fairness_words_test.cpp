@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "How Unusual Is This?" in words: the whole text for a fair-looking and an
 // unusual span, and how p reads from the middle of the scale to far below 0.01.
 #include "analyses/fairness_words.h"

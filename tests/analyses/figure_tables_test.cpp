@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' figures as tables of text: the rows "Copy Figures" puts on the clipboard.
 #include "analyses/figure_table.h"
 #include "analyses/number_chart.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each picking rule worked by hand on a tiny history, and the overdue rule's
 // ratings against the overdue analysis itself.
 #include "analyses/picking_rules.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A ticket checked against a tiny history, by hand.
 #include "analyses/ticket_check.h"
 #include "tests/analyses/analysis_fixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A set of tickets against every possible draw and against a tiny history.
 #include "analyses/ticket_set.h"
 #include "tests/analyses/analysis_fixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tickets file read line by line: what is taken, and every fault with its line.
 #include "analyses/tickets_file.h"
 #include "tests/analyses/analysis_fixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second start reaches the running copy over a local socket named after the
 // history's lock; a socket left by a killed copy is taken over.
 #include "app/running_copy.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed data/history.csv must give every figure required of the
 // delivered history. The table of figures is the one the generator checks
 // before it writes the file; here it runs on the file as committed, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader reads of every window through AT-SPI, by Debian's
 // python3 AT-SPI bindings over the test's own session bus
 // (run_with_atspi.sh): the client area's title and figures, the same as Copy

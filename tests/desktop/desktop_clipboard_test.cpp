@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The right-click menu's clipboard items on a real X11 desktop: the menu opened
 // and its item picked with the mouse through the server, the clipboard then
 // read as another program pastes it, over a connection of the test's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard focus follows the open window: a click on a covered or inert
 // window of the group brings the open window to the front and does nothing
 // else, as under a modal child.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on a real X11 desktop: keys pressed through XTest reach
 // whatever window has the focus, as a user's do.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Under a manager that minimizes an owned window alone and leaves it so when
 // its owner comes back (twm, run by the desktop_owned_windows test; openbox
 // restores owned windows itself), the program brings the open window back

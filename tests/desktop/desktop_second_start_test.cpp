@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second start of the program on the same history brings the running copy's
 // open window to the user and ends: both copies run as real processes, as the
 // user starts them from a launcher.

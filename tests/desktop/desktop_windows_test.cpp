@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on a real X11 desktop with a window manager: where their frames
 // sit, whom they belong to, how they stack, what the manager may do with them,
 // and that they still work after it did. run_on_x_desktop.sh gives the test

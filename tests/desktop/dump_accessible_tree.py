@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints what assistive technology reads of one program through AT-SPI, as
 # JSON: every accessible object of the application whose process id is the
 # first argument, with its role, name and, where it has one, its text. Run by

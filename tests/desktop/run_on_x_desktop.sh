@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on an X server and a window manager of its own: Xvfb on
 # a free display, openbox on it (its stock set-up, none of the user's) or,
 # with VARNETH_X_WINDOW_MANAGER=twm, twm (placing windows itself), the

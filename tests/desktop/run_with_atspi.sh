@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on a session bus of its own, where Qt's accessibility
 # bridge finds the AT-SPI bus (started on demand by at-spi2-core), with the
 # bridge on although no screen reader asked for it. Exit status: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A damaged dialog resource is refused, saying what is wrong, instead of
 // giving help items that open nothing.
 #include "dialogs/dialog_template.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fonts and pictures need a GUI application object; one lives for the whole test program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing on a surface of a high-density screen: client coordinates, every client pixel an
 // s x s block of device pixels, texts at the full resolution of the device pixels.
 #include "drawing/device_context.h"

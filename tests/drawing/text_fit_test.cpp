@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows place their texts at fixed pixels, laid out for a font of about 16 x 7 pixels
 // with narrow blanks. These tests hold the font to that: each of the widest texts must end
 // before the next text, line or frame to its right.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window and dialog at the selections worth keeping, rendered by
 // varneth-report and compared with the pixel hashes in pictures.txt.
 //

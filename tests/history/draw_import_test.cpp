@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing draw results: what a results file adds, and every fault that
 // refuses the whole import.
 #include "history/draw_import.h"

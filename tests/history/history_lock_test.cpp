@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lock that guards a history: one holder at a time, a dead holder's lock
 // taken over, and one lock for every name of the same file.
 #include "history/history_lock.h"

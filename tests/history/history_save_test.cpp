@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real save path: failing partway through, leftovers of a save that was
 // cut short, and symbolic links.
 #include "history/history_file.h"

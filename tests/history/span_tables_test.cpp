@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one table of spans: the words a command takes read back to their
 // span, and the five spans' pieces cover the recent draws once each.
 #include "history/span_tables.h"

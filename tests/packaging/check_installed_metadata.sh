@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch folder with the package's prefix (/usr),
 # checks that every file the package delivers is there, validates the
 # desktop entry and the AppStream metadata as software centres would, and the

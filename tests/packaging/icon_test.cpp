@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed icons are what tools/make_art draws, at every size the
 // package installs, in sixteen colours at most.
 #include "tests/support/gui_application.h"

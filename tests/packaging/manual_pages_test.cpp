@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The manual pages document every command and option the programs take: the
 // report tool's declarations of its commands and the analyzer's own --help
 // are the lists to check them against, so a command or option added to a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parser every command's words go through: what it refuses, and what a
 // command then reads.
 #include "tools/report/command_parser.h"

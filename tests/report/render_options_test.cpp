@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render takes only the options its window uses, each once (--click any
 // number of times), and keeps Qt's own messages off stderr.
 #include "tests/report/report_run.h"

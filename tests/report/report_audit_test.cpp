@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // audit through the report tool: the JSON's shape, the same bytes for the
 // same seed, --as-of, and every bad argument refused with nothing on stdout.
 #include "history/history_file.h"

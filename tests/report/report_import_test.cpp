@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-report import: all or nothing, the target untouched on refusal,
 // the user's history made from the delivered one, and a kill at any moment
 // leaving the old or the new file.

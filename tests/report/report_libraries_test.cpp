@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Only render loads Qt Gui and Widgets: every other command runs on Qt Core,
 // as the dynamic loader's own record of what it loaded shows.
 #include "tests/report/report_run.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology learns of every window through Qt's
 // accessibility: the client area's title and figures, the same as Copy
 // Figures, and the texts of the buttons and menu items.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one command table: a number serves once in each window, shared or for
 // one kind, and a second registration is refused.
 #include "shell/command_table.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The right-click menu of the analysis, date-selection and entry windows: the picture and the
 // figures to the clipboard or a file, changing nothing in the program.
 #include "shell/context_menu.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A damaged menu resource, or a kind that declares a menu or help dialog the
 // resources lack, stops the program at start-up instead of giving empty menus.
 #include "resources/command_ids.h"

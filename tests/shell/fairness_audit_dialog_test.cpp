@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Fairness Audit...": the modal dialog from the main window's right-click, its figures the
 // audit's own, Copy Figures, and a simulation that can be cancelled, leaving nothing half-done.
 #include "shell/fairness_audit_dialog.h"

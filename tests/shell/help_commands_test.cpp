@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every help item of every window's menu, chosen in that window as the
 // program opens it, opens its dialog over that window and leaves the window
 // as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which dialog each help item and the About item open, as the window modules
 // declare them, against the dialog templates built in.
 #include "dialogs/dialog_template.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws in and the history out through the main window: "Import Draws...", "Export History..."
 // and a results file dropped on it, all or nothing, only while no other window is open.
 #include "shell/history_transfer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its buttons, its picture, its start-up state.
 #include "shell/main_window.h"
 #include "drawing/images.h"

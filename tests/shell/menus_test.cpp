@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fourteen menus as the windows show them.
 #include "shell/menu_resource.h"
 #include "tests/support/shell_test.h"

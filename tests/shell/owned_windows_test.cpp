@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An open window the manager minimized without its owner comes back on top
 // when the owner is activated or restored.
 #include "shell/owned_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-report render: the client area as the user sees it, headless.
 #include "drawing/palette.h"
 #include "tests/support/shell_test.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window moved between screens of different device pixel ratios: the surface follows it.
 // The offscreen platform here has two screens side by side, "low" at ratio 1 and "high" at
 // ratio 2 (two_screens.json).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tested-number and span commands, and how each window is told of a
 // change: an invalidated chart area or an internal command.
 #include "tests/shell/recording_behaviour.h"

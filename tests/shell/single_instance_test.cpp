@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Only one copy of the program runs per history, and the report tool's
 // import is refused meanwhile; a lock left by a crashed copy is taken over.
 #include "tests/support/shell_test.h"

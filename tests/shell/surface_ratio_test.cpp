@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows on a high-density screen: the surface drawn at the whole device pixel ratio, with the
 // same pictures doubled and the same persistence rules as at ratio 1.
 #include "analyses/random_set.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Check Tickets..." on the main window: a tickets file's figures in a modal dialog, or the
 // report tool's refusal of a bad file.
 #include "shell/tickets_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The declared kinds: one declaration each, and the places of the windows
 // (first level, over a date selection) read from their parent kinds.
 #include "resources/command_ids.h"

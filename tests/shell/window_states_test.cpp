@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // WindowState transitions, the exits and the graying of the main menu.
 #include "tests/shell/recording_behaviour.h"
 #include "tests/support/shell_test.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-history-generator: synthesizes the delivered 1077-draw history from
 // a fixed seed and writes it as a history file. The numbers are drawn as a
 // fair game would draw them, with the telling rows kept and only as much

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the program's pictures: the title picture BITMAP_1 and the icon QV, both in sixteen
 // colours, and optionally enlarged previews for checking them by eye.
 //

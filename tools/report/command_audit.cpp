@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // audit: ten tests of a span against a fair 5-of-39 game, each judged by
 // seeded simulation of fair histories and corrected for the ten together.
 #include "tools/report/report_commands.h"

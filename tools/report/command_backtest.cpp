@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // backtest: how a rule for picking five numbers from the past would have done
 // against the draws that followed, beside what chance gives.
 #include "tools/report/report_commands.h"

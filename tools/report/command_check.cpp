@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // check: how a ticket would have done in each draw of a stretch of the history.
 #include "tools/report/report_commands.h"
 

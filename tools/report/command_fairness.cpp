@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fairness: does the spread of counts in a span look like a fair 5-of-39 game?
 #include "tools/report/report_commands.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // import: draw results from a CSV file into the history, all or nothing,
 // saved as the program saves and only under the history's lock.
 #include "tools/report/report_commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render: builds a window as the program would and writes its client area,
 // or a help dialog, to a PNG file at device pixel ratio 1, 2 or 3. Needs no
 // display. Runs in varneth-render, the one program of the tool that loads Qt

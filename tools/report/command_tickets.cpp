@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tickets: what a set of tickets gives against every possible draw, exactly,
 // and how it would have done in a stretch of the history.
 #include "tools/report/report_commands.h"

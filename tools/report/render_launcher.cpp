@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render in varneth-report: the picture is made by varneth-render, which
 // alone links Qt Gui and Widgets, so that the figures commands never load them.
 #include "tools/report/report_commands.h"

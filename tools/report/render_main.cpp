@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-render: the render command of varneth-report in a program of its
 // own, so that only pictures load Qt Gui and Widgets; varneth-report hands
 // `render` over to it with all of its arguments.

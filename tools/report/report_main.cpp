@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-report: the command-line companion of the analyzer. It reads the
 // same history the desktop program would load (or the one given with
 // --history) and prints the figures the windows paint. It runs on Qt Core

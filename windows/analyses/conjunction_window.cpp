@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conjunction analyzer window: how often each other number was drawn
 // together with the tested number. A click on a number's column picks it
 // as the tested number at the next paint; the span buttons 717..721 are

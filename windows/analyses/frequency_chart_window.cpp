@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frequency chart since the first draw (WindowState 11): how often each
 // number was drawn from the first draw through the draw chosen in the date
 // selection below it. Its only button, "Exit", is the shared second-level exit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frequency analyzer window: how often each number was drawn in the
 // span of recent draws chosen with the span buttons 717..721 (served by the
 // shared command table, which sets DrawsToTest and repaints the chart). Its

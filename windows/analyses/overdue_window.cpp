@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 'OVERDUE' chart window: every number rated from 0 (hot) to 10 (cold)
 // by its recency-weighted drawings over the last 200 draws.
 #include "windows/analyses/analysis_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The patterns view: the 200 most recent draws as marks, one column per draw
 // and one row per number, with the indicated number's marks in Yellow.
 #include "windows/analyses/analysis_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random numbers generator: the five numbers of the random set, sorted,
 // as large block digits in coloured boxes alternating between two rows.
 #include "windows/analyses/analysis_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The regression analyzer window: the tested number's drawings over the
 // last 200 draws on a time axis, and its least-squares line over each of the
 // five spans with a row of figures in the span's colour. Number DOWN/UP and

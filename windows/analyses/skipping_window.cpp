@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skipping habit table: how often the tested number skipped 0..98 draws,
 // or 99 and more, between its drawings, in a grid of 10 by 10 cells.
 #include "windows/analyses/analysis_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trend graph (WindowState 12): the frequency trend of TestedNumber over
 // up to 600 draws from the draw chosen in the date selection below it. Number
 // DN/UP, 601..639 and Exit are shared commands; each change of the number

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tested number carries from one window to the next through the exits.
 #include "drawing/palette.h"
 #include "tests/windows/analyses/chart_window_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/windows/analyses/chart_window_test_support.h"
 
 #include "drawing/primitives.h"

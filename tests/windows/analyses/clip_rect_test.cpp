@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clip rectangle of a device context, which keeps the trend curve
 // inside the chart area.
 #include "drawing/device_context.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conjunction analyzer window on the delivered history: clicks on the
 // chart pick the tested number, the header and scale follow it.
 #include "analyses/conjunction_analysis.h"

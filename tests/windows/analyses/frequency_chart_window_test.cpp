@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frequency chart since the first draw, opened over its date selection.
 #include "analyses/frequency_chart.h"
 #include "history/draw_calendar.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frequency analyzer window on the delivered history.
 #include "analyses/frequency_analysis.h"
 #include "drawing/palette.h"

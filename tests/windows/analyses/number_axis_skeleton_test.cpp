@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The common skeleton of the number-axis chart windows: frame, axes and the
 // two-row number labels, each window with its label colours.
 #include "drawing/palette.h"

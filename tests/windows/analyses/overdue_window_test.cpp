@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 'OVERDUE' chart window on the delivered history.
 #include "drawing/palette.h"
 #include "tests/windows/analyses/chart_window_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The patterns view: marks of the 200 most recent draws, the indicated
 // number chosen by a click on its row or by the number-step commands.
 #include "drawing/palette.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random numbers generator: the sorted random set as block digits in
 // five coloured boxes, and a new set on request.
 #include "drawing/palette.h"

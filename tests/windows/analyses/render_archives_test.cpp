@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-report render of the frequency chart and the trend graph, opened
 // over their date selections on the chosen draw.
 #include "drawing/palette.h"

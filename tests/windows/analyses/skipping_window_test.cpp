@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skipping habit table: the gap tallies of the tested number in the
 // cells, the span header and the tested number, all redrawn in place.
 #include "analyses/skipping_analysis.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The date-selection windows: their opening selections, the calendar, every
 // navigation bound, and the window opened over them.
 #include "history/draw_calendar.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw entry window: the number grid, the places and the validity line,
 // saving a new or corrected draw to memory and the user's file, leaving
 // without saving, and saves that fail.

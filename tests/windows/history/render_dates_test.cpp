@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth Lottery Analyzer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-report render for the date selections and the entry window, with
 // --select and --click.
 #include "drawing/palette.h"
