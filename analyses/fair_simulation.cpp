@@ -14,22 +14,6 @@
 namespace varneth {
 namespace {
 
-constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ull;
-
-// splitmix64's output function: a bijection that scatters nearby inputs.
-std::uint64_t Mix64(std::uint64_t z)
-{
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-std::uint64_t SplitMix(std::uint64_t& state)
-{
-    state += kGoldenGamma;
-    return Mix64(state);
-}
-
 // About this many draws per share of the work, so a cancel is seen within
 // a millisecond or so and the shares balance over the threads.
 constexpr int kDrawsPerShare = 1 << 16;
@@ -37,23 +21,13 @@ constexpr int kDrawsPerShare = 1 << 16;
 }  // namespace
 
 FairDrawSource::FairDrawSource(std::uint64_t seed, std::uint64_t run)
+    : engine_(SplitMixOutput(seed ^ SplitMixOutput(run + kSplitMixGamma)))
 {
-    std::uint64_t mixer = Mix64(seed ^ Mix64(run + kGoldenGamma));
-    for (auto& word : state_)
-        word = SplitMix(mixer);
 }
 
 std::uint64_t FairDrawSource::Next()
 {
-    const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = std::rotl(state_[3], 45);
-    return result;
+    return engine_.Next();
 }
 
 std::uint32_t FairDrawSource::Next32()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analyses/audit_statistics.h"
+#include "analyses/xoshiro256.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,7 +31,7 @@ private:
     std::uint32_t Next32();
     int Below39();
 
-    std::uint64_t state_[4];
+    Xoshiro256StarStar engine_;
     std::uint64_t spare_ = 0;
     bool hasSpare_ = false;
 };

@@ -3,16 +3,17 @@
 
 #pragma once
 
+#include "analyses/xoshiro256.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace varneth::generator {
 
-// xoshiro256** seeded through splitmix64. Written out here rather than taken
-// from <random> because the standard distributions differ between library
-// implementations, and the delivered history must come out byte for byte the
-// same from the same seed everywhere.
+// The analyses' xoshiro256** with the draws the generator needs: the
+// delivered history must come out byte for byte the same from the same seed
+// everywhere.
 class SeededRandom {
 public:
     explicit SeededRandom(std::uint64_t seed);
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    std::uint64_t state_[4];
+    Xoshiro256StarStar engine_;
 };
 
 }  // namespace varneth::generator
