@@ -28,6 +28,13 @@ TEST_F(OwnedWindowsWithoutTheManager, ActivatingTheMainWindowBringsTheMinimizedO
     ASSERT_EQ(open->Kind(), kRegressionAnalyzer);
     ASSERT_TRUE(WaitUntil([&] { return up(*open); })) << "the open window did not come up";
 
+    // twm gives the focus to the window under the pointer: with the pointer
+    // over the main window, minimizing the open one would activate the main
+    // window at once, and the program would bring the open one back before
+    // the test sees it minimized.
+    const QRect mainOnScreen(desktop.FrameOrigin(XId(main)), desktop.ClientSize(XId(main)) + QSize(20, 40));
+    const QPoint besideTheWindows = mainOnScreen.contains(1000, 740) ? QPoint(4, 4) : QPoint(1000, 740);
+    desktop.MovePointer(besideTheWindows);
     desktop.Iconify(XId(*open));
     ASSERT_TRUE(WaitUntil([&] { return desktop.State(XId(*open)) == WmState::Iconic && open->isMinimized(); }))
         << "the manager did not minimize the open window";
@@ -36,8 +43,7 @@ TEST_F(OwnedWindowsWithoutTheManager, ActivatingTheMainWindowBringsTheMinimizedO
 
     // The user turns to another program (here: the desktop beside the
     // window), then clicks the main window, which the manager activates.
-    const QRect mainOnScreen(desktop.FrameOrigin(XId(main)), desktop.ClientSize(XId(main)) + QSize(20, 40));
-    desktop.Click(mainOnScreen.contains(1000, 740) ? QPoint(4, 4) : QPoint(1000, 740));
+    desktop.Click(besideTheWindows);
     ASSERT_TRUE(WaitUntil([&] { return !main.isActiveWindow(); })) << "the main window stayed active";
     desktop.Click(OnScreen(main, QPoint(20, 400)));
     EXPECT_TRUE(WaitUntil([&] { return up(*open) && !open->isMinimized(); }))

@@ -327,9 +327,8 @@ void XDesktop::Close(xcb_window_t window)
     SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kSourcePager, 0, 0, 0});
 }
 
-void XDesktop::Click(QPoint screen, MouseButton button)
+void XDesktop::MovePointer(QPoint screen)
 {
-    const auto detail = static_cast<std::uint8_t>(button);
     xcb_test_fake_input(connection_,
                         XCB_MOTION_NOTIFY,
                         0,
@@ -338,6 +337,13 @@ void XDesktop::Click(QPoint screen, MouseButton button)
                         static_cast<std::int16_t>(screen.x()),
                         static_cast<std::int16_t>(screen.y()),
                         0);
+    xcb_flush(connection_);
+}
+
+void XDesktop::Click(QPoint screen, MouseButton button)
+{
+    const auto detail = static_cast<std::uint8_t>(button);
+    MovePointer(screen);
     xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection_);

@@ -133,6 +133,9 @@ public:
     void Iconify(xcb_window_t window);
     // Asks the manager to close `window`, as its close control does.
     void Close(xcb_window_t window);
+    // Moves the pointer to `screen` through the XTest extension; under a
+    // manager whose focus follows the mouse, the window there gets it.
+    void MovePointer(QPoint screen);
     // A click at `screen` through the XTest extension: it reaches whatever
     // window is on top there.
     void Click(QPoint screen, MouseButton button = MouseButton::Left);
