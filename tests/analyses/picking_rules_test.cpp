@@ -5,10 +5,9 @@
 // ratings against the overdue analysis itself.
 #include "analyses/picking_rules.h"
 #include "tests/analyses/analysis_fixtures.h"
+#include "tests/history/history_fixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace varneth {
 namespace {
@@ -83,24 +82,9 @@ TEST(Picks, OverdueTakesTheColdestRatingsOfTheHistoryCutBeforeEachDraw)
                   MakeDraw({6, 7, 8, 9, 10}), MakeDraw({11, 12, 13, 14, 15}), MakeDraw({12, 13, 14, 15, 16})}));
 }
 
-std::vector<Draw> RandomArchive(int count)
-{
-    std::mt19937 random(39);
-    std::vector<Draw> archive;
-    while (static_cast<int>(archive.size()) < count) {
-        Draw d;
-        for (auto& n : d.numbers)
-            n = static_cast<std::uint8_t>(1 + random() % 39);
-        std::sort(d.numbers.begin(), d.numbers.end());
-        if (d.IsValid())
-            archive.push_back(d);
-    }
-    return archive;
-}
-
 TEST(SlidingOverdueRatings, AreTheOverdueAnalysisOfEveryCutHistory)
 {
-    const std::vector<Draw> archive = RandomArchive(700);
+    const std::vector<Draw> archive = testing::RandomArchive(700, 39);
     SlidingOverdueRatings sliding(archive, 200);
     for (int t = 200; t <= 700; ++t) {
         const DrawStore cut = DrawStore::FromArchive(std::vector<Draw>(archive.begin(), archive.begin() + t));

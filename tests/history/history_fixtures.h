@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace varneth::testing {
@@ -25,6 +27,23 @@ inline std::vector<Draw> MakeArchive(int count)
         for (int p = 0; p < 5; ++p)
             d.numbers[p] = static_cast<std::uint8_t>(base + p + 1);
         archive.push_back(d);
+    }
+    return archive;
+}
+
+// `count` draws of five numbers picked at random, the same for the same
+// count and seed: a history with no pattern built in.
+inline std::vector<Draw> RandomArchive(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<Draw> archive;
+    while (static_cast<int>(archive.size()) < count) {
+        Draw d;
+        for (auto& n : d.numbers)
+            n = static_cast<std::uint8_t>(1 + random() % 39);
+        std::sort(d.numbers.begin(), d.numbers.end());
+        if (d.IsValid())
+            archive.push_back(d);
     }
     return archive;
 }

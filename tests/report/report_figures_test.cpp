@@ -11,35 +11,16 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <random>
-
 namespace varneth::testing {
 namespace {
-
-// `count` draws of five numbers picked at random, the same for every count.
-std::vector<Draw> RandomArchive(int count)
-{
-    std::mt19937 random(1077);
-    std::vector<Draw> archive;
-    while (static_cast<int>(archive.size()) < count) {
-        Draw d;
-        for (auto& n : d.numbers)
-            n = static_cast<std::uint8_t>(1 + random() % 39);
-        std::sort(d.numbers.begin(), d.numbers.end());
-        if (d.IsValid())
-            archive.push_back(d);
-    }
-    return archive;
-}
 
 class ReportFigures : public ::testing::Test {
 protected:
     ReportFigures()
     {
-        WriteFile(Full(), SerializeHistory(RandomArchive(1200)));
+        WriteFile(Full(), SerializeHistory(RandomArchive(1200, 1077)));
         // What the full history was right after draw 999.
-        WriteFile(Cut(), SerializeHistory(RandomArchive(1000)));
+        WriteFile(Cut(), SerializeHistory(RandomArchive(1000, 1077)));
     }
     QString Full() const { return dir.filePath(QStringLiteral("full.csv")); }
     QString Cut() const { return dir.filePath(QStringLiteral("cut.csv")); }
