@@ -49,6 +49,9 @@ TEST_F(ReportFigures, AsOfADrawGivesTheFiguresOfTheHistoryCutThere)
         const ReportRun cut = Report(QStringList{"--history", Cut(), "--json"} + command);
         ASSERT_EQ(asOf.exitCode, 0) << command.join(' ').toStdString() << ": " << asOf.err.toStdString();
         EXPECT_EQ(asOf.out, cut.out) << command.join(' ').toStdString();
+        // Before the command, among the tool's own options, it means the same.
+        EXPECT_EQ(Report(QStringList{"--history", Full(), "--json", "--as-of", "999"} + command).out, cut.out)
+            << "--as-of 999 " << command.join(' ').toStdString();
         // The chart through a draw never looks past it; every other figure
         // changes with the newer draws.
         if (command.front() != "chart") {
@@ -132,6 +135,10 @@ TEST_F(ReportFigures, BadTicketsSpansAndCutsExitWithTwo)
         {"chart", "--through", "501", "--as-of", "500"},
         {"dates", "1", "--as-of", "500"},
         {"history", "--as-of", "500"},
+        {"--as-of", "500", "history"},
+        {"--as-of", "500", "overdue", "--as-of", "500"},
+        {"--as-of", "500", "--as-of", "600", "overdue"},
+        {"--as-of"},
     };
     for (const QStringList& args : cases) {
         const ReportRun run = Report(QStringList{"--history", Full()} + args);

@@ -71,14 +71,19 @@ int RunReportTool(int argc, char* argv[], std::span<const ReportCommand> command
             qtOption.setValueName(QLatin1String(option.valueName));
         tool.addOption(qtOption);
     }
+    // "--as-of I" may stand before the command too, as one of the tool's
+    // options; it is then the command's, as if given after it.
+    QCommandLineOption asOf(QLatin1String(AsOfOption().name), QLatin1String(AsOfOption().description));
+    asOf.setValueName(QLatin1String(AsOfOption().valueName));
+    tool.addOption(asOf);
     if (!tool.parse(QStringList{QStringLiteral("varneth-report")} + words)) {
         if (!tool.unknownOptionNames().isEmpty())
             return RefuseUsage(
                 QStringLiteral("unknown option %1").arg(UnknownOptionWord(words, tool.unknownOptionNames().front())),
                 commands);
         // Only the last word can lack its value.
-        if (words.back() == QLatin1String("--history"))
-            return RefuseUsage(QStringLiteral("--history needs a value"), commands);
+        if (words.back() == QLatin1String("--history") || words.back() == QLatin1String("--as-of"))
+            return RefuseUsage(QStringLiteral("%1 needs a value").arg(words.back()), commands);
         return RefuseUsage(tool.errorText(), commands);
     }
     // Of --help and --version, the first given is done.
@@ -108,6 +113,13 @@ int RunReportTool(int argc, char* argv[], std::span<const ReportCommand> command
         }
         try {
             ParsedCommand parsed = ParseCommand(command, commandWords);
+            if (const QStringList before = tool.values(asOf); !before.isEmpty() && !parsed.help) {
+                if (!command.takesAsOf)
+                    throw UsageError("--as-of is not taken by this command");
+                if (before.size() > 1 || parsed.options.contains(asOf.names().front()))
+                    throw UsageError("--as-of given more than once");
+                parsed.options.insert(asOf.names().front(), before);
+            }
             if (parsed.help) {
                 PrintText(stdout, CommandHelp(command));
                 return 0;
